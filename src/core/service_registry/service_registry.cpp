@@ -1,0 +1,7 @@
+#include "service_registry.h"
+
+ServiceLocator& serviceRegistry()
+{
+    static ServiceLocator registry;
+    return registry;
+}

@@ -1,0 +1,119 @@
+#include "core/service_registry/configure_dependencies.h"
+#include "core/service_registry/service_registry.h"
+#include "core/settings/service_settings.h"
+#include "platform/toolkit_error_hook.h"
+#include "platform/uncaught_errors.h"
+#include "platform/window_manager.h"
+#include "utils/log_service.h"
+#include "utils/utils.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Milliseconds since the kernel created this process, from /proc (start time in clock ticks
+// since boot against the boot-time clock now).
+qint64 msSinceProcessStart()
+{
+    FILE* stat = std::fopen("/proc/self/stat", "r");
+    if (!stat)
+        return -1;
+    char buffer[1024] = {};
+    const size_t read = std::fread(buffer, 1, sizeof buffer - 1, stat);
+    std::fclose(stat);
+    // Field 22 (starttime) follows the command name, which ends at the last ')'.
+    const QByteArray line(buffer, qsizetype(read));
+    const auto fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20)
+        return -1;
+    const qint64 startTicks = fields.at(19).toLongLong();
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const qint64 nowMs = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    return nowMs - startTicks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+int fail(const QString& what)
+{
+    std::fputs(qUtf8Printable(u"zolvek: "_s + what + u'\n'), stderr);
+    return 1;
+}
+
+// With ZOLVEK_EXIT_AFTER_FIRST_FRAME=1: report start-up time at the first drawn frame and quit.
+void exitAfterFirstFrame(QQuickWindow* window, const QElapsedTimer& sinceMain)
+{
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [sinceMain] {
+            std::printf("first_frame_ms_main=%lld first_frame_ms_proc=%lld\n",
+                        static_cast<long long>(sinceMain.elapsed()),
+                        static_cast<long long>(msSinceProcessStart()));
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        },
+        Qt::SingleShotConnection);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+
+    // 1: the toolkit, so that platform services can be called.
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Zolvek"_s);
+    QCoreApplication::setApplicationName(u"Zolvek"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZOLVEK_VERSION));
+
+    // 2: the file log.
+    QString problem;
+    if (!LogService::initialize(&problem))
+        return fail(u"cannot start the log file: "_s + problem);
+
+    // 3: the service registry, with the preferences store open.
+    const ServiceSettings settings = ServiceSettings::load();
+    if (!settings.baseUrl)
+        LogService::logError(u"Finance service not configured"_s, settings.baseUrlProblem);
+    if (!configureDependencies(serviceRegistry(), settings, &problem))
+        return fail(u"cannot open the preferences store: "_s + problem);
+
+    // 4: the package information, not awaited.
+    Utils::initDeviceInfo();
+
+    // 8, 9: the two error hooks.
+    QQmlApplicationEngine engine;
+    ToolkitErrorHook::install(engine);
+    UncaughtErrors::setHandler([](const QString& error, const std::optional<QString>& stack) {
+        LogService::logError(u"Uncaught Platform Error"_s, error, stack);
+    });
+
+    // 6, 7 and 10: the root, then the window it makes, prepared, shown and focused.
+    engine.addImportPath(u"qrc:/"_s);
+    const bool measureStartup = qEnvironmentVariableIntValue("ZOLVEK_EXIT_AFTER_FIRST_FRAME") == 1;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
+                     [&](QObject* object, const QUrl&) {
+                         auto* window = qobject_cast<QQuickWindow*>(object);
+                         if (!window)
+                             return;
+                         if (measureStartup)
+                             exitAfterFirstFrame(window, sinceMain);
+                         WindowManager::prepareAndShow(window);
+                     });
+    engine.load(QUrl(u"qrc:/Zolvek/ZolvekApp.qml"_s));
+    if (engine.rootObjects().isEmpty())
+        return fail(u"the user interface could not be loaded; see the log at "_s +
+                    LogService::logFilePath());
+
+    return QGuiApplication::exec();
+}

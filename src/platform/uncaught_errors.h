@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+// The platform error hook: work that nobody awaits (fire-and-forget coroutines, timer callbacks)
+// runs through runDetached() or guarded(), and an exception escaping it is handed to the
+// installed handler instead of being lost or ending the program.
+namespace UncaughtErrors {
+
+using Handler =
+    std::function<void(const QString& error, const std::optional<QString>& stackTrace)>;
+
+// Installs the handler; without one, uncaught errors are printed to stderr.
+void setHandler(Handler handler);
+
+// Reports the exception currently being handled (call from inside a catch block).
+void reportCurrentException();
+
+// Reports an error described by text.
+void report(const QString& error, const std::optional<QString>& stackTrace = std::nullopt);
+
+// The text of the exception in flight, for logs.
+[[nodiscard]] QString describe(const std::exception_ptr& exception);
+
+// Starts a task without awaiting it; an exception escaping it goes to the handler.
+template <typename T>
+void runDetached(QCoro::Task<T>&& task)
+{
+    // The coroutine owns the task (a by-value parameter lives in its frame) and nobody holds
+    // the returned task, so it runs to completion on its own.
+    [](QCoro::Task<T> work) -> QCoro::Task<> {
+        try {
+            co_await std::move(work);
+        } catch (...) {
+            reportCurrentException();
+        }
+    }(std::move(task));
+}
+
+// Wraps a callback (a timer's, a signal's) so that an exception escaping it reaches the handler.
+template <typename F>
+auto guarded(F&& callback)
+{
+    return [callback = std::forward<F>(callback)](auto&&... args) {
+        try {
+            callback(std::forward<decltype(args)>(args)...);
+        } catch (...) {
+            reportCurrentException();
+        }
+    };
+}
+
+} // namespace UncaughtErrors

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Application-wide helpers that need no page of their own.
+class Utils
+{
+public:
+    Utils() = delete;
+
+    struct PackageInfo
+    {
+        QString version;
+    };
+
+    // Unset until initDeviceInfo() has read it; never changed afterwards.
+    [[nodiscard]] static const std::optional<PackageInfo>& packageInfo();
+
+    // Reads the package information (the CMake project version) into packageInfo().
+    static bool initDeviceInfo();
+
+    // The version as the menu footer shows it: up to, not including, its first "-".
+    [[nodiscard]] static QString shortVersion(const QString& version);
+};
