@@ -22,8 +22,7 @@ namespace {
 
 // Milliseconds since the kernel created this process, from /proc (start time in clock ticks
 // since boot against the boot-time clock now).
-qint64 msSinceProcessStart()
-{
+qint64 msSinceProcessStart() {
     FILE* stat = std::fopen("/proc/self/stat", "r");
     if (!stat)
         return -1;
@@ -42,15 +41,13 @@ qint64 msSinceProcessStart()
     return nowMs - startTicks * 1000 / sysconf(_SC_CLK_TCK);
 }
 
-int fail(const QString& what)
-{
+int fail(const QString& what) {
     std::fputs(qUtf8Printable(u"zolvek: "_s + what + u'\n'), stderr);
     return 1;
 }
 
 // With ZOLVEK_EXIT_AFTER_FIRST_FRAME=1: report start-up time at the first drawn frame and quit.
-void exitAfterFirstFrame(QQuickWindow* window, const QElapsedTimer& sinceMain)
-{
+void exitAfterFirstFrame(QQuickWindow* window, const QElapsedTimer& sinceMain) {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
         [sinceMain] {
@@ -65,8 +62,7 @@ void exitAfterFirstFrame(QQuickWindow* window, const QElapsedTimer& sinceMain)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
 
@@ -94,9 +90,7 @@ int main(int argc, char* argv[])
     // 8, 9: the two error hooks.
     QQmlApplicationEngine engine;
     ToolkitErrorHook::install(engine);
-    UncaughtErrors::setHandler([](const QString& error, const std::optional<QString>& stack) {
-        LogService::logError(u"Uncaught Platform Error"_s, error, stack);
-    });
+    UncaughtErrors::installLogHandler();
 
     // 6, 7 and 10: the root, then the window it makes, prepared, shown and focused.
     engine.addImportPath(u"qrc:/"_s);

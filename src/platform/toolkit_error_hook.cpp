@@ -9,8 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace ToolkitErrorHook {
 
-void install(QQmlEngine& engine)
-{
+void install(QQmlEngine& engine) {
     engine.setOutputWarningsToStandardError(true);
     QObject::connect(&engine, &QQmlEngine::warnings, &engine, [](const QList<QQmlError>& errors) {
         for (const QQmlError& error : errors) {

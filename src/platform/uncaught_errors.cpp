@@ -1,5 +1,7 @@
 #include "uncaught_errors.h"
 
+#include "utils/log_service.h"
+
 #include <cstdio>
 #include <execinfo.h>
 #include <stdexcept>
@@ -8,16 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-UncaughtErrors::Handler& handlerSlot()
-{
+UncaughtErrors::Handler& handlerSlot() {
     static UncaughtErrors::Handler handler;
     return handler;
 }
 
 // The stack at the point where the error is reported: the throw site is gone by then, but the
 // frames show which detached work it came from.
-QString currentStack()
-{
+QString currentStack() {
     void* frames[64];
     const int count = backtrace(frames, 64);
     char** symbols = backtrace_symbols(frames, count);
@@ -34,13 +34,17 @@ QString currentStack()
 
 namespace UncaughtErrors {
 
-void setHandler(Handler handler)
-{
+void setHandler(Handler handler) {
     handlerSlot() = std::move(handler);
 }
 
-void report(const QString& error, const std::optional<QString>& stackTrace)
-{
+void installLogHandler() {
+    setHandler([](const QString& error, const std::optional<QString>& stackTrace) {
+        LogService::logError(u"Uncaught Platform Error"_s, error, stackTrace);
+    });
+}
+
+void report(const QString& error, const std::optional<QString>& stackTrace) {
     if (const auto& handler = handlerSlot()) {
         handler(error, stackTrace);
         return;
@@ -48,8 +52,7 @@ void report(const QString& error, const std::optional<QString>& stackTrace)
     std::fputs(qUtf8Printable(u"Uncaught error: "_s + error + u'\n'), stderr);
 }
 
-QString describe(const std::exception_ptr& exception)
-{
+QString describe(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& e) {
@@ -59,8 +62,7 @@ QString describe(const std::exception_ptr& exception)
     }
 }
 
-void reportCurrentException()
-{
+void reportCurrentException() {
     report(describe(std::current_exception()), currentStack());
 }
 

@@ -12,11 +12,14 @@
 // installed handler instead of being lost or ending the program.
 namespace UncaughtErrors {
 
-using Handler =
-    std::function<void(const QString& error, const std::optional<QString>& stackTrace)>;
+using Handler = std::function<void(const QString& error, const std::optional<QString>& stackTrace)>;
 
 // Installs the handler; without one, uncaught errors are printed to stderr.
 void setHandler(Handler handler);
+
+// Installs the program's handler: every uncaught error goes to the file log under
+// "Uncaught Platform Error" and the program goes on.
+void installLogHandler();
 
 // Reports the exception currently being handled (call from inside a catch block).
 void reportCurrentException();
@@ -29,8 +32,7 @@ void report(const QString& error, const std::optional<QString>& stackTrace = std
 
 // Starts a task without awaiting it; an exception escaping it goes to the handler.
 template <typename T>
-void runDetached(QCoro::Task<T>&& task)
-{
+void runDetached(QCoro::Task<T>&& task) {
     // The coroutine owns the task (a by-value parameter lives in its frame) and nobody holds
     // the returned task, so it runs to completion on its own.
     [](QCoro::Task<T> work) -> QCoro::Task<> {
@@ -44,8 +46,7 @@ void runDetached(QCoro::Task<T>&& task)
 
 // Wraps a callback (a timer's, a signal's) so that an exception escaping it reaches the handler.
 template <typename F>
-auto guarded(F&& callback)
-{
+auto guarded(F&& callback) {
     return [callback = std::forward<F>(callback)](auto&&... args) {
         try {
             callback(std::forward<decltype(args)>(args)...);

@@ -6,8 +6,7 @@
 
 namespace WindowManager {
 
-void prepareAndShow(QQuickWindow* window)
-{
+void prepareAndShow(QQuickWindow* window) {
     // Leave full-screen, maximised or minimised first, so the size below is what shows.
     window->setWindowStates(Qt::WindowNoState);
     window->resize(initialSize);

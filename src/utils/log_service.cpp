@@ -1,6 +1,7 @@
 #include "log_service.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -10,7 +11,6 @@
 #include <QSysInfo>
 
 #include <chrono>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -19,15 +19,12 @@ namespace {
 QString s_logFilePath;
 bool s_isInitialized = false;
 
-// Diagnostics go to stderr directly: a message handler might log, and logging must not recurse.
-void printConsole(const QString& line)
-{
-    std::fputs(qUtf8Printable(line + u'\n'), stderr);
+void printConsole(const QString& line) {
+    qWarning().noquote() << line;
 }
 
 bool writeToFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode,
-                 QString* errorText)
-{
+                 QString* errorText) {
     QFile file(path);
     if (!file.open(mode)) {
         if (errorText)
@@ -50,8 +47,7 @@ bool writeToFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMo
 
 } // namespace
 
-bool LogService::initialize(QString* errorText)
-{
+bool LogService::initialize(QString* errorText) {
     if (s_isInitialized)
         return true;
 
@@ -83,8 +79,7 @@ bool LogService::initialize(QString* errorText)
     return true;
 }
 
-void LogService::log(const QString& message, const QString& tag)
-{
+void LogService::log(const QString& message, const QString& tag) {
     if (!s_isInitialized) {
         QString reason;
         if (!initialize(&reason)) {
@@ -105,9 +100,8 @@ void LogService::log(const QString& message, const QString& tag)
     }
 }
 
-void LogService::logApi(const QString& endpoint, const QString& method,
-                        const QJsonValue& response, std::optional<int> statusCode)
-{
+void LogService::logApi(const QString& endpoint, const QString& method, const QJsonValue& response,
+                        std::optional<int> statusCode) {
     const QString status = statusCode ? QString::number(*statusCode) : u"Unknown"_s;
     log(u"API Call: "_s + endpoint + u"\nMethod: "_s + method + u"\nRequest: None"_s +
             u"\nStatus: "_s + status + u"\nResponse: "_s + renderResponse(response) + u"\n\n"_s,
@@ -115,8 +109,7 @@ void LogService::logApi(const QString& endpoint, const QString& method,
 }
 
 void LogService::logError(const QString& message, const QString& error,
-                          const std::optional<QString>& stackTrace)
-{
+                          const std::optional<QString>& stackTrace) {
     QString text = u"ERROR: "_s + message + u"\nError details: "_s + error + u'\n';
     if (stackTrace)
         text += u"Stack trace:\n"_s + *stackTrace;
@@ -124,18 +117,15 @@ void LogService::logError(const QString& message, const QString& error,
     log(text, u"ERROR"_s);
 }
 
-QString LogService::logFilePath()
-{
+QString LogService::logFilePath() {
     return s_logFilePath;
 }
 
-bool LogService::isInitialized()
-{
+bool LogService::isInitialized() {
     return s_isInitialized;
 }
 
-QString LogService::renderResponse(const QJsonValue& response)
-{
+QString LogService::renderResponse(const QJsonValue& response) {
     switch (response.type()) {
     case QJsonValue::Object:
         return QString::fromUtf8(QJsonDocument(response.toObject()).toJson(QJsonDocument::Compact));
@@ -154,11 +144,9 @@ QString LogService::renderResponse(const QJsonValue& response)
     return u"null"_s;
 }
 
-QString LogService::timestamp()
-{
+QString LogService::timestamp() {
     using namespace std::chrono;
-    const auto micros =
-        duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    const auto micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
     const auto local = QDateTime::fromMSecsSinceEpoch(micros / 1000);
     QString text = local.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
     if (const auto extra = micros % 1000; extra != 0)
@@ -166,8 +154,7 @@ QString LogService::timestamp()
     return text;
 }
 
-void LogService::resetForTesting()
-{
+void LogService::resetForTesting() {
     s_logFilePath.clear();
     s_isInitialized = false;
 }

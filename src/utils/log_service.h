@@ -9,8 +9,7 @@
 // Every entry opens the file, appends one write and closes it again, so the file is complete
 // after each entry and survives a crash. Writes are synchronous: they are small, and the
 // order of entries then follows the order of calls.
-class LogService
-{
+class LogService {
 public:
     LogService() = delete;
 

@@ -6,19 +6,16 @@ namespace {
 std::optional<Utils::PackageInfo> s_packageInfo;
 }
 
-const std::optional<Utils::PackageInfo>& Utils::packageInfo()
-{
+const std::optional<Utils::PackageInfo>& Utils::packageInfo() {
     return s_packageInfo;
 }
 
-bool Utils::initDeviceInfo()
-{
+bool Utils::initDeviceInfo() {
     s_packageInfo = PackageInfo{.version = QCoreApplication::applicationVersion()};
     return true;
 }
 
-QString Utils::shortVersion(const QString& version)
-{
+QString Utils::shortVersion(const QString& version) {
     const auto dash = version.indexOf(u'-');
     return dash < 0 ? version : version.left(dash);
 }

@@ -5,13 +5,11 @@
 #include <optional>
 
 // Application-wide helpers that need no page of their own.
-class Utils
-{
+class Utils {
 public:
     Utils() = delete;
 
-    struct PackageInfo
-    {
+    struct PackageInfo {
         QString version;
     };
 

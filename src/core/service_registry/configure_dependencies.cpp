@@ -8,8 +8,7 @@
 #include <QSettings>
 
 bool configureDependencies(ServiceLocator& registry, const ServiceSettings& settings,
-                           QString* errorText)
-{
+                           QString* errorText) {
     AppModule appModule;
     auto networkModule = std::make_shared<NetworkModule>(settings);
 

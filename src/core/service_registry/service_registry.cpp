@@ -1,7 +1,6 @@
 #include "service_registry.h"
 
-ServiceLocator& serviceRegistry()
-{
+ServiceLocator& serviceRegistry() {
     static ServiceLocator registry;
     return registry;
 }

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isLoopbackHost(const QString& host)
-{
+bool isLoopbackHost(const QString& host) {
     if (host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0)
         return true;
     const QHostAddress address(host);
@@ -18,14 +17,12 @@ bool isLoopbackHost(const QString& host)
 
 } // namespace
 
-ServiceSettings ServiceSettings::load()
-{
+ServiceSettings ServiceSettings::load() {
     return load(configFilePath(), [](const char* name) { return qEnvironmentVariable(name); });
 }
 
 ServiceSettings ServiceSettings::load(const QString& configFile,
-                                      const std::function<QString(const char*)>& env)
-{
+                                      const std::function<QString(const char*)>& env) {
     const QSettings file(configFile, QSettings::IniFormat);
     const auto read = [&](const char* variable, const QString& key) {
         const QString fromEnv = env(variable).trimmed();
@@ -65,14 +62,12 @@ ServiceSettings ServiceSettings::load(const QString& configFile,
     return settings;
 }
 
-QString ServiceSettings::configFilePath()
-{
+QString ServiceSettings::configFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            u"/Zolvek/service.conf"_s;
 }
 
-ServiceSettings::Validation ServiceSettings::validateBaseUrl(const QString& text)
-{
+ServiceSettings::Validation ServiceSettings::validateBaseUrl(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.isRelative() || url.host().isEmpty())
         return {std::nullopt, u"it is not an absolute address with a host."_s};

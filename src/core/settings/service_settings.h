@@ -11,8 +11,7 @@
 //
 // The access token is a secret: it is never logged, printed or shown, also not in the
 // problem texts below.
-class ServiceSettings
-{
+class ServiceSettings {
 public:
     // The finance service's origin, present only when it passed validateBaseUrl().
     std::optional<QUrl> baseUrl;
@@ -34,8 +33,7 @@ public:
 
     [[nodiscard]] static QString configFilePath();
 
-    struct Validation
-    {
+    struct Validation {
         std::optional<QUrl> origin;
         QString problem;
     };

@@ -7,8 +7,7 @@
 class QSettings;
 
 // Supplies the preferences store: an INI file under organisation and application "Zolvek".
-class AppModule
-{
+class AppModule {
 public:
     // The opened store, or nullptr with the reason when it cannot be read or written.
     [[nodiscard]] std::shared_ptr<QSettings> preferences(QString* errorText = nullptr) const;

@@ -1,0 +1,245 @@
+#include "json_value.h"
+
+#include "utils/json/linked_map.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void writeString(QByteArray& out, const QString& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    qsizetype runStart = 0;
+    const auto flushRun = [&](qsizetype until) {
+        // Plain characters go through the UTF-8 encoder in runs, so surrogate pairs stay whole.
+        if (until > runStart)
+            out += QStringView(text).sliced(runStart, until - runStart).toUtf8();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x20 && u != u'"' && u != u'\\')
+            continue;
+        flushRun(i);
+        runStart = i + 1;
+        switch (u) {
+        case u'"':
+            out += "\\\"";
+            break;
+        case u'\\':
+            out += "\\\\";
+            break;
+        case u'\b':
+            out += "\\b";
+            break;
+        case u'\f':
+            out += "\\f";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        default:
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 0xf];
+        }
+    }
+    flushRun(text.size());
+    out += '"';
+}
+
+void writeReal(QByteArray& out, double value)
+{
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    const QByteArray text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    out += text;
+    // A whole real stays recognisably real, as it was sent.
+    if (!text.contains('.') && !text.contains('e'))
+        out += ".0";
+}
+
+void write(QByteArray& out, const JsonValue& value)
+{
+    switch (value.type()) {
+    case JsonValue::Type::null:
+        out += "null";
+        return;
+    case JsonValue::Type::boolean:
+        out += value.toBool() ? "true" : "false";
+        return;
+    case JsonValue::Type::integer:
+        out += QByteArray::number(value.toInteger());
+        return;
+    case JsonValue::Type::real:
+        writeReal(out, value.toDouble());
+        return;
+    case JsonValue::Type::text:
+        writeString(out, value.toString());
+        return;
+    case JsonValue::Type::list: {
+        out += '[';
+        bool first = true;
+        for (const JsonValue& element : value.toList()) {
+            if (!first)
+                out += ',';
+            first = false;
+            write(out, element);
+        }
+        out += ']';
+        return;
+    }
+    case JsonValue::Type::object: {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, element] : value.toObject()) {
+            if (!first)
+                out += ',';
+            first = false;
+            writeString(out, key);
+            out += ':';
+            write(out, element);
+        }
+        out += '}';
+        return;
+    }
+    }
+}
+
+} // namespace
+
+JsonValue::JsonValue(bool value)
+    : m_data(value)
+{
+}
+
+JsonValue::JsonValue(int value)
+    : m_data(qint64(value))
+{
+}
+
+JsonValue::JsonValue(qint64 value)
+    : m_data(value)
+{
+}
+
+JsonValue::JsonValue(double value)
+    : m_data(value)
+{
+}
+
+JsonValue::JsonValue(QString value)
+    : m_data(std::move(value))
+{
+}
+
+JsonValue::JsonValue(JsonList value)
+    : m_data(std::make_shared<const JsonList>(std::move(value)))
+{
+}
+
+JsonValue::JsonValue(LinkedMap value)
+    : m_data(std::make_shared<const LinkedMap>(std::move(value)))
+{
+}
+
+bool JsonValue::toBool() const
+{
+    Q_ASSERT(isBool());
+    return std::get<bool>(m_data);
+}
+
+qint64 JsonValue::toInteger() const
+{
+    Q_ASSERT(isInteger());
+    return std::get<qint64>(m_data);
+}
+
+double JsonValue::toDouble() const
+{
+    Q_ASSERT(isNumber());
+    return isInteger() ? double(std::get<qint64>(m_data)) : std::get<double>(m_data);
+}
+
+const QString& JsonValue::toString() const
+{
+    Q_ASSERT(isString());
+    return std::get<QString>(m_data);
+}
+
+const JsonList& JsonValue::toList() const
+{
+    Q_ASSERT(isList());
+    return *std::get<std::shared_ptr<const JsonList>>(m_data);
+}
+
+const LinkedMap& JsonValue::toObject() const
+{
+    Q_ASSERT(isObject());
+    return *std::get<std::shared_ptr<const LinkedMap>>(m_data);
+}
+
+QByteArray JsonValue::toCompactJson() const
+{
+    QByteArray out;
+    write(out, *this);
+    return out;
+}
+
+QString JsonValue::toText() const
+{
+    return isString() ? toString() : QString::fromUtf8(toCompactJson());
+}
+
+QString JsonValue::describeType(Type type)
+{
+    switch (type) {
+    case Type::null:
+        return u"null"_s;
+    case Type::boolean:
+        return u"a boolean"_s;
+    case Type::integer:
+    case Type::real:
+        return u"a number"_s;
+    case Type::text:
+        return u"a text"_s;
+    case Type::list:
+        return u"a list"_s;
+    case Type::object:
+        return u"an object"_s;
+    }
+    return {};
+}
+
+bool operator==(const JsonValue& a, const JsonValue& b)
+{
+    if (a.type() != b.type())
+        return false;
+    switch (a.type()) {
+    case JsonValue::Type::null:
+        return true;
+    case JsonValue::Type::boolean:
+        return a.toBool() == b.toBool();
+    case JsonValue::Type::integer:
+        return a.toInteger() == b.toInteger();
+    case JsonValue::Type::real:
+        return a.toDouble() == b.toDouble();
+    case JsonValue::Type::text:
+        return a.toString() == b.toString();
+    case JsonValue::Type::list:
+        return a.toList() == b.toList();
+    case JsonValue::Type::object:
+        return a.toObject() == b.toObject();
+    }
+    return false;
+}
