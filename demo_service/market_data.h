@@ -1,0 +1,43 @@
+#pragma once
+
+#include "instrument.h"
+#include "price_walk.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrl>
+
+// The prices the service quotes, all in Toman: the board, the rate groups and the time series.
+// Every instrument follows its own seeded random walk (PriceWalk), and the Toman value of a
+// dollar follows one more, so the board, the rate groups and the time series agree at any
+// minute.
+class MarketData {
+public:
+    // anchorMinute: the minute at which every price stands at its catalogue value.
+    MarketData(quint64 seed, qint64 anchorMinute);
+
+    // The board rows at that minute; icon addresses start with iconBase.
+    [[nodiscard]] QJsonArray board(qint64 minute, const QUrl& iconBase);
+    // The rate groups at that minute, keyed by display-currency symbol.
+    [[nodiscard]] QJsonObject rateGroups(qint64 minute);
+    // A time series answer for "BASE/QUOTE" candles of interval, range of them, newest
+    // first, the newest one holding the given minute.
+    [[nodiscard]] QJsonObject timeSeries(const QString& symbol, const QString& interval,
+                                         const QString& range, qint64 minute);
+
+    // Toman per unit of the instrument at that minute, rounded as the board shows it.
+    [[nodiscard]] double tomanPrice(const QString& symbol, qint64 minute);
+
+    static constexpr double tomanPerDollarAtAnchor = 82'500;
+    static constexpr int maxRange = 5000;
+    static constexpr qint64 maxLookbackMinutes = 60 * 24 * 60;
+
+private:
+    [[nodiscard]] int indexOf(const QString& symbol) const;
+    [[nodiscard]] double dollarRate(qint64 minute);
+    [[nodiscard]] double dollarValue(int index, qint64 minute);
+    [[nodiscard]] double rawTomanPrice(int index, qint64 minute);
+    [[nodiscard]] std::vector<double> dollarValues(int index, qint64 first, qint64 count);
+
+    PriceWalk m_walk;
+};
