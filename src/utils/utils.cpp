@@ -1,5 +1,7 @@
 #include "utils.h"
 
+#include "platform/snack_bar.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -18,4 +20,9 @@ bool Utils::initDeviceInfo() {
 QString Utils::shortVersion(const QString& version) {
     const auto dash = version.indexOf(u'-');
     return dash < 0 ? version : version.left(dash);
+}
+
+void Utils::showSnackBar(const QString& message)
+{
+    SnackBar::instance().show(message);
 }

@@ -19,6 +19,9 @@ public:
     // Reads the package information (the CMake project version) into packageInfo().
     static bool initDeviceInfo();
 
+    // Shows the error snack bar at the top of the window; dropped while another one shows.
+    static void showSnackBar(const QString& message);
+
     // The version as the menu footer shows it: up to, not including, its first "-".
     [[nodiscard]] static QString shortVersion(const QString& version);
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/enum/currency_convertor_type.h"
+#include "platform/controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QtQmlIntegration>
+
+#include <memory>
+
+class AppLocale;
+class FetchPrefLangUseCase;
+class QSettings;
+
+// The two choices that apply to the whole application: the language of the interface and the
+// display currency of board prices. Decides the language at start (the saved choice, or the
+// finance service's proposal until it has answered once) and keeps both in the preferences.
+class ZolvekAppController : public Controller
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application controller is made at start-up")
+
+    // A language code, no country; empty until a language has been applied.
+    Q_PROPERTY(QString currentLocale READ currentLocale NOTIFY currentLocaleChanged)
+    Q_PROPERTY(CurrencyConvertorTypes::CurrencyConvertorType selectedCurrency READ selectedCurrency
+                   WRITE setSelectedCurrency NOTIFY selectedCurrencyChanged)
+
+public:
+    static constexpr auto firstUseKey = "first_use";
+    static constexpr auto appLocaleKey = "app_locale";
+    static constexpr auto savedCurrencyDropDownTypeKey = "saved_currency_drop_down_type";
+    static constexpr auto savedCurrencyTypeKey = "saved_currency_type";
+
+    ZolvekAppController(std::shared_ptr<QSettings> preferences,
+                        std::shared_ptr<FetchPrefLangUseCase> fetchPrefLangUseCase,
+                        AppLocale& appLocale);
+
+    void onInit() override;
+
+    // Asks the finance service for a proposal and applies it; nobody waits for it.
+    QCoro::Task<> fetchPrefLang();
+    // A language the user chose: applied and stored.
+    Q_INVOKABLE void changeLocale(const QString& locale);
+    // Makes a language current without storing it.
+    void _applyLocale(const QString& locale);
+    void saveSelectedCurrency(CurrencyConvertorType type);
+    void loadSelectedCurrency();
+
+    [[nodiscard]] QString currentLocale() const { return m_currentLocale; }
+    [[nodiscard]] CurrencyConvertorType selectedCurrency() const { return m_selectedCurrency; }
+    void setSelectedCurrency(CurrencyConvertorType type);
+
+Q_SIGNALS:
+    void currentLocaleChanged();
+    void selectedCurrencyChanged();
+
+private:
+    void store(const char* key, const QVariant& value);
+
+    std::shared_ptr<QSettings> m_preferences;
+    std::shared_ptr<FetchPrefLangUseCase> m_fetchPrefLangUseCase;
+    AppLocale& m_appLocale;
+    QString m_currentLocale;
+    CurrencyConvertorType m_selectedCurrency = CurrencyConvertorType::dollar;
+};
