@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 // The platform error hook: work that nobody awaits (fire-and-forget coroutines, timer callbacks)
 // runs through runDetached() or guarded(), and an exception escaping it is handed to the
@@ -46,10 +47,16 @@ void runDetached(QCoro::Task<T>&& task) {
 
 // Wraps a callback (a timer's, a signal's) so that an exception escaping it reaches the handler.
 template <typename F>
-auto guarded(F&& callback) {
-    return [callback = std::forward<F>(callback)](auto&&... args) {
+auto guarded(F&& callback)
+{
+    // Signals may pass more arguments than the callback takes (QTimer's private tag, for one):
+    // the callback gets them only when it accepts them.
+    return [callback = std::forward<F>(callback)](auto&&... args) mutable {
         try {
-            callback(std::forward<decltype(args)>(args)...);
+            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
+                callback(std::forward<decltype(args)>(args)...);
+            else
+                callback();
         } catch (...) {
             reportCurrentException();
         }
