@@ -1,0 +1,10 @@
+#include "splash_page_binding.h"
+
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+#include "presentation/controllers/splash_page_controller.h"
+
+void SplashPageBinding::dependencies(ControllerRegistry& controllers) {
+    controllers.lazyPut<SplashPageController>(
+        [] { return std::make_shared<SplashPageController>(&Navigator::instance()); });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/controller.h"
+
+#include <QPointer>
+#include <QTimer>
+
+class Navigator;
+
+// Shows the splash for a fixed time, then makes the board the only route.
+class SplashPageController : public Controller {
+    Q_OBJECT
+
+public:
+    static constexpr int delayMs = 3000;
+    static constexpr auto nextRoute = "/currency_board_page";
+
+    explicit SplashPageController(Navigator* navigator, QObject* parent = nullptr);
+
+    void onInit() override;
+
+private:
+    QPointer<Navigator> m_navigator;
+    // A child of the controller: it stops when the controller goes with its route.
+    QTimer m_delay;
+};

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import Zolvek.Core
+
+// Shows the navigator's route stack with the toolkit's default transitions. Each page reports
+// to the navigator once it has left the screen, which closes the controllers of its route.
+StackView {
+    id: view
+
+    // Opened when the view starts; routes left over from an earlier view are replaced.
+    property string initialRoute: "/"
+
+    function track(page, routeId) {
+        if (!page)
+            return
+        page.StackView.removed.connect(() => Navigator.pageRemoved(routeId))
+    }
+
+    // Back as the user asks for it (back arrow, Escape, Alt+Left): a showing snack bar goes
+    // first, then an open side menu, then the route.
+    function goBack() {
+        const page = view.currentItem
+        if (!SnackBar.showing && page && typeof page.closeMenu === "function" && page.closeMenu())
+            return
+        Navigator.back()
+    }
+
+    Connections {
+        target: Navigator
+        function onPushRequested(page, routeId) {
+            view.track(view.push(page), routeId)
+        }
+        function onPopRequested() {
+            view.pop()
+        }
+        function onReplaceAllRequested(page, routeId) {
+            view.track(view.replace(null, page), routeId)
+        }
+    }
+
+    Component.onCompleted: {
+        // Not attached yet: the controllers of left-over routes close at once.
+        Navigator.offAllNamed(initialRoute)
+        Navigator.viewAttached = true
+    }
+    Component.onDestruction: Navigator.viewAttached = false
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/navigator.h"
+
+#include <QList>
+#include <QString>
+
+class ControllerRegistry;
+
+// The route table: every page of the application by name, the QML file that shows it and the
+// binding that prepares its controllers.
+class AppPages {
+public:
+    AppPages() = delete;
+
+    static constexpr auto splash = "/";
+    static constexpr auto currencyBoardPage = "/currency_board_page";
+    static constexpr auto aboutUsPage = "/about_us_page";
+    static constexpr auto contactUsPage = "/contact_us_page";
+    static constexpr auto termsAndConditionsPage = "/terms_and_conditions_page";
+    static constexpr auto currencyBoardDetailPage = "/currency_board_detail_page";
+    static constexpr auto currencyBoardChartPage = "/currency_board_chart_page";
+
+    using Binding = std::function<void(ControllerRegistry&)>;
+
+    // The routes in table order. boardBinding is the board route's binding (may be empty).
+    [[nodiscard]] static QList<Navigator::Route> pages(Binding boardBinding);
+
+    // Gives the navigator the application's routes.
+    static void install(Navigator& navigator);
+};
