@@ -11,8 +11,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString key(const char* name)
-{
+QString key(const char* name) {
     return QString::fromLatin1(name);
 }
 } // namespace
@@ -22,12 +21,9 @@ ZolvekAppController::ZolvekAppController(std::shared_ptr<QSettings> preferences,
                                          AppLocale& appLocale)
     : m_preferences(std::move(preferences))
     , m_fetchPrefLangUseCase(std::move(fetchPrefLangUseCase))
-    , m_appLocale(appLocale)
-{
-}
+    , m_appLocale(appLocale) {}
 
-void ZolvekAppController::onInit()
-{
+void ZolvekAppController::onInit() {
     if (!m_preferences->value(key(firstUseKey)).toBool()) {
         UncaughtErrors::runDetached(fetchPrefLang());
         return;
@@ -36,8 +32,7 @@ void ZolvekAppController::onInit()
     loadSelectedCurrency();
 }
 
-QCoro::Task<> ZolvekAppController::fetchPrefLang()
-{
+QCoro::Task<> ZolvekAppController::fetchPrefLang() {
     const auto result = co_await m_fetchPrefLangUseCase->call();
     const auto proposal = result.fold(
         [](const ErrorResponse& failure) {
@@ -59,14 +54,12 @@ QCoro::Task<> ZolvekAppController::fetchPrefLang()
     store(appLocaleKey, language);
 }
 
-void ZolvekAppController::changeLocale(const QString& locale)
-{
+void ZolvekAppController::changeLocale(const QString& locale) {
     _applyLocale(locale);
     store(appLocaleKey, AppLocale::languageOf(locale));
 }
 
-void ZolvekAppController::_applyLocale(const QString& locale)
-{
+void ZolvekAppController::_applyLocale(const QString& locale) {
     const QString language = AppLocale::languageOf(locale);
     if (m_currentLocale != language) {
         m_currentLocale = language;
@@ -76,14 +69,12 @@ void ZolvekAppController::_applyLocale(const QString& locale)
     QLocale::setDefault(QLocale(language == u"fa"_s ? u"fa_IR"_s : u"en_US"_s));
 }
 
-void ZolvekAppController::saveSelectedCurrency(CurrencyConvertorType type)
-{
+void ZolvekAppController::saveSelectedCurrency(CurrencyConvertorType type) {
     store(savedCurrencyDropDownTypeKey, CurrencyConvertorTypes::name(type));
     store(savedCurrencyTypeKey, CurrencyConvertorTypes::symbol(type));
 }
 
-void ZolvekAppController::loadSelectedCurrency()
-{
+void ZolvekAppController::loadSelectedCurrency() {
     const QVariant saved = m_preferences->value(key(savedCurrencyDropDownTypeKey));
     if (!saved.isValid())
         return;
@@ -94,16 +85,14 @@ void ZolvekAppController::loadSelectedCurrency()
     UncaughtErrors::report(u"No display currency is named \"%1\""_s.arg(saved.toString()));
 }
 
-void ZolvekAppController::setSelectedCurrency(CurrencyConvertorType type)
-{
+void ZolvekAppController::setSelectedCurrency(CurrencyConvertorType type) {
     if (m_selectedCurrency == type)
         return;
     m_selectedCurrency = type;
     Q_EMIT selectedCurrencyChanged();
 }
 
-void ZolvekAppController::store(const char* name, const QVariant& value)
-{
+void ZolvekAppController::store(const char* name, const QVariant& value) {
     m_preferences->setValue(key(name), value);
     // Written through at once: QSettings replaces the file atomically, so a killed program
     // keeps every value written before.

@@ -16,8 +16,7 @@ class QSettings;
 // The two choices that apply to the whole application: the language of the interface and the
 // display currency of board prices. Decides the language at start (the saved choice, or the
 // finance service's proposal until it has answered once) and keeps both in the preferences.
-class ZolvekAppController : public Controller
-{
+class ZolvekAppController : public Controller {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application controller is made at start-up")

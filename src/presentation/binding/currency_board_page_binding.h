@@ -1,0 +1,9 @@
+#pragma once
+
+class ControllerRegistry;
+
+// The board route's binding: registers the board controller, built at its first lookup from
+// the three use cases of the service registry.
+namespace CurrencyBoardPageBinding {
+void dependencies(ControllerRegistry& controllers);
+}

@@ -1,0 +1,65 @@
+#include "currency_board_list_model.h"
+
+namespace {
+template <typename T>
+QVariant orNull(const std::optional<T>& value) {
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+} // namespace
+
+int CurrencyBoardListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant CurrencyBoardListModel::data(const QModelIndex& index, int role) const {
+    Q_ASSERT(checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid));
+    const CurrenciesBoardResponse& row = m_rows.at(index.row());
+    switch (role) {
+    case RowRole:
+        return QVariant::fromValue(row);
+    case TitleRole:
+        return row.title().value_or(QString());
+    case SymbolRole:
+        return row.symbol().value_or(QString());
+    case ImageRole:
+        return row.image().value_or(QString());
+    case PriceRole:
+        return orNull(row.price());
+    case BuyPriceRole:
+        return orNull(row.buyPrice());
+    case SellPriceRole:
+        return orNull(row.sellPrice());
+    case IsRegisterRole:
+        return row.isRegister().value_or(false);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> CurrencyBoardListModel::roleNames() const {
+    return {
+        {RowRole, "row"},
+        {TitleRole, "title"},
+        {SymbolRole, "symbol"},
+        {ImageRole, "image"},
+        {PriceRole, "price"},
+        {BuyPriceRole, "buyPrice"},
+        {SellPriceRole, "sellPrice"},
+        {IsRegisterRole, "isRegister"},
+    };
+}
+
+QVariant CurrencyBoardListModel::rowAt(int index) const {
+    if (index < 0 || index >= m_rows.size())
+        return {};
+    return QVariant::fromValue(m_rows.at(index));
+}
+
+void CurrencyBoardListModel::replaceAll(QList<CurrenciesBoardResponse> rows) {
+    const bool countChanges = rows.size() != m_rows.size();
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    if (countChanges)
+        Q_EMIT countChanged();
+}

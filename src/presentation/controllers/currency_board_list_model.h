@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/model/currencies_board_response.h"
+
+#include <QAbstractListModel>
+#include <QtQmlIntegration>
+
+// The board rows a view shows, one role per field the board item reads, and the whole row.
+class CurrencyBoardListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the board controller")
+
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        RowRole = Qt::UserRole + 1,
+        TitleRole,
+        SymbolRole,
+        ImageRole,
+        PriceRole,
+        BuyPriceRole,
+        SellPriceRole,
+        IsRegisterRole,
+    };
+    Q_ENUM(Role)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+    [[nodiscard]] const QList<CurrenciesBoardResponse>& rows() const { return m_rows; }
+    [[nodiscard]] Q_INVOKABLE QVariant rowAt(int index) const;
+
+    void replaceAll(QList<CurrenciesBoardResponse> rows);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    QList<CurrenciesBoardResponse> m_rows;
+};

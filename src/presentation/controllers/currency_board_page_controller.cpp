@@ -1,0 +1,260 @@
+#include "currency_board_page_controller.h"
+
+#include "core/conversion/currency_conversion.h"
+#include "data/model/time_series.h"
+#include "domain/usecase/fetch_currencies_board_use_case.h"
+#include "domain/usecase/fetch_group_id_currencies_use_case.h"
+#include "domain/usecase/fetch_letter_use_case.h"
+#include "platform/navigator.h"
+#include "platform/uncaught_errors.h"
+#include "presentation/controllers/zolvek_app_controller.h"
+#include "utils/utils.h"
+
+#include <QPointer>
+#include <QSettings>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString key(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+CurrencyBoardPageController::CurrencyBoardPageController(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies)) {
+    Q_ASSERT(m_dependencies.appController);
+    Q_ASSERT(m_dependencies.navigator);
+}
+
+CurrencyBoardPageController::~CurrencyBoardPageController() = default;
+
+void CurrencyBoardPageController::onReady() {
+    init();
+}
+
+void CurrencyBoardPageController::init() {
+    // Each step starts without waiting for the one before: the board and the letter requests
+    // are in flight together, and the display currency is back before the board answers.
+    _loadSavedSymbols();
+    UncaughtErrors::runDetached(fetchCurrencies());
+    m_dependencies.appController->loadSelectedCurrency();
+    UncaughtErrors::runDetached(fetchLetterRandom());
+}
+
+void CurrencyBoardPageController::onClose() {
+    m_autoRefreshTimer.reset();
+}
+
+QCoro::Task<> CurrencyBoardPageController::fetchCurrencies() {
+    QPointer<CurrencyBoardPageController> self(this);
+    setLoading(true);
+    auto result = co_await m_dependencies.fetchCurrenciesBoardUseCase->call();
+    if (!self)
+        co_return;
+    std::move(result).fold(
+        [](ErrorResponse&& failure) { Utils::showSnackBar(failure.displayMessage()); },
+        [this](QList<CurrenciesBoardResponse>&& rows) {
+            UncaughtErrors::runDetached(_applyBoard(std::move(rows)));
+        });
+    _startAutoRefresh();
+    setLoading(false);
+}
+
+QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResponse> rows) {
+    QPointer<CurrencyBoardPageController> self(this);
+    co_await fetchRateGroupsCurrencies();
+    if (!self)
+        co_return;
+    // Ascending by order, a missing order counting as 0; no second key.
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.order().value_or(0) < b.order().value_or(0);
+    });
+    m_boardCurrencies = std::move(rows);
+    Q_EMIT boardCurrenciesChanged();
+    _updateDisplayCurrencies();
+    updateDisplayPricesByCurrency();
+}
+
+QCoro::Task<> CurrencyBoardPageController::fetchRateGroupsCurrencies() {
+    QPointer<CurrencyBoardPageController> self(this);
+    setLoading(true);
+    auto result = co_await m_dependencies.fetchGroupIdCurrenciesUseCase->call();
+    if (!self)
+        co_return;
+    std::move(result).fold(
+        [](ErrorResponse&& failure) { Utils::showSnackBar(failure.displayMessage()); },
+        [this](RateGroups&& groups) {
+            // Groups are added or replaced, never removed; an empty group changes nothing.
+            for (const auto& [groupKey, currencies] : groups) {
+                if (!currencies.isEmpty())
+                    m_rateGroups.insert(groupKey, currencies);
+            }
+        });
+    setLoading(false);
+}
+
+QCoro::Task<> CurrencyBoardPageController::fetchLetterRandom() {
+    QPointer<CurrencyBoardPageController> self(this);
+    setLoading(true);
+    auto result = co_await m_dependencies.fetchLetterUseCase->call();
+    if (!self)
+        co_return;
+    std::move(result).fold(
+        [](ErrorResponse&& failure) { Utils::showSnackBar(failure.displayMessage()); },
+        [this](LetterResponse&& letter) {
+            m_letter = std::move(letter);
+            Q_EMIT letterChanged();
+        });
+    setLoading(false);
+}
+
+void CurrencyBoardPageController::pullToRefresh() {
+    auto refresh = [](QPointer<CurrencyBoardPageController> self) -> QCoro::Task<> {
+        self->m_refreshing = true;
+        Q_EMIT self->refreshingChanged();
+        co_await self->fetchCurrencies();
+        if (!self)
+            co_return;
+        self->m_refreshing = false;
+        Q_EMIT self->refreshingChanged();
+    };
+    UncaughtErrors::runDetached(refresh(this));
+}
+
+void CurrencyBoardPageController::_startAutoRefresh() {
+    if (isClosed())
+        return; // no timer outlives the page
+    m_autoRefreshTimer = std::make_unique<QTimer>();
+    m_autoRefreshTimer->setInterval(m_dependencies.refreshPeriod);
+    connect(m_autoRefreshTimer.get(), &QTimer::timeout, this,
+            [this] { UncaughtErrors::runDetached(fetchCurrencies()); });
+    m_autoRefreshTimer->start();
+}
+
+void CurrencyBoardPageController::_loadSavedSymbols() {
+    const QVariant stored = m_dependencies.preferences->value(key(savedCurrenciesKey));
+    if (!stored.isValid())
+        return;
+    setSavedSymbols(stored.toStringList());
+}
+
+void CurrencyBoardPageController::_saveSelectedSymbols() {
+    m_dependencies.preferences->setValue(key(savedCurrenciesKey), m_savedSymbols);
+    m_dependencies.preferences->sync();
+}
+
+void CurrencyBoardPageController::_updateDisplayCurrencies() {
+    if (m_savedSymbols.isEmpty()) {
+        // The default selection: every registered row, in board order.
+        QStringList defaults;
+        for (const auto& row : std::as_const(m_boardCurrencies)) {
+            if (row.isRegister().value_or(false))
+                defaults.append(row.symbol().value_or(QString()));
+        }
+        setSavedSymbols(defaults);
+        _saveSelectedSymbols();
+    }
+    QList<CurrenciesBoardResponse> shown;
+    for (const auto& row : std::as_const(m_boardCurrencies)) {
+        if (row.symbol() && m_savedSymbols.contains(*row.symbol()))
+            shown.append(row);
+    }
+    m_displayCurrencies.replaceAll(std::move(shown));
+}
+
+void CurrencyBoardPageController::updateDisplayPricesByCurrency() {
+    const QString target =
+        CurrencyConvertorTypes::symbol(m_dependencies.appController->selectedCurrency());
+    // Always from the received prices, so conversions never pile up.
+    QList<CurrenciesBoardResponse> shown;
+    for (const auto& row : std::as_const(m_boardCurrencies)) {
+        if (row.symbol() && m_savedSymbols.contains(*row.symbol()))
+            shown.append(_convertCurrencyTo(row, target));
+    }
+    m_displayCurrencies.replaceAll(std::move(shown));
+}
+
+CurrenciesBoardResponse
+CurrencyBoardPageController::_convertCurrencyTo(const CurrenciesBoardResponse& row,
+                                                const QString& targetSymbol) const {
+    return convertCurrencyTo(row, targetSymbol, m_rateGroups);
+}
+
+void CurrencyBoardPageController::showCurrencySelectionBottomSheet() {
+    Q_EMIT currencySelectionSheetRequested();
+}
+
+QStringList CurrencyBoardPageController::displayedSymbols() const {
+    QStringList symbols;
+    for (const auto& row : displayCurrencies())
+        symbols.append(row.symbol().value_or(QString()));
+    return symbols;
+}
+
+void CurrencyBoardPageController::saveCurrencySelection(const QStringList& symbols) {
+    setSavedSymbols(symbols);
+    _saveSelectedSymbols();
+    _updateDisplayCurrencies();
+    updateDisplayPricesByCurrency();
+}
+
+void CurrencyBoardPageController::onCurrencyChanged(CurrencyConvertorType type) {
+    m_dependencies.appController->setSelectedCurrency(type);
+    m_dependencies.appController->saveSelectedCurrency(type);
+    updateDisplayPricesByCurrency();
+}
+
+void CurrencyBoardPageController::openRow(int index) {
+    if (index < 0 || index >= displayCurrencies().size())
+        return;
+    const CurrenciesBoardResponse row = displayCurrencies().at(index);
+    if (row.isRegister().value_or(false))
+        openCurrencyDetailPage(row);
+    else
+        openCurrencyChartBottomSheet(row);
+}
+
+void CurrencyBoardPageController::openCurrencyDetailPage(const CurrenciesBoardResponse& row) {
+    const bool isToman =
+        m_dependencies.appController->selectedCurrency() == CurrencyConvertorType::toman;
+    m_dependencies.navigator->toNamed(
+        u"/currency_board_detail_page"_s,
+        {{u"currency_board_data"_s, QVariant::fromValue(row)}, {u"is_tmn"_s, isToman}});
+}
+
+void CurrencyBoardPageController::openCurrencyChartBottomSheet(const CurrenciesBoardResponse& row) {
+    const TimeSeriesRequest request(
+        TimeSeriesRequest::Fields{.symbol = row.symbol().value_or(QString()) + u"/USD"_s,
+                                  .interval = u"1h"_s,
+                                  .range = u"25"_s});
+    m_dependencies.navigator->toNamed(u"/currency_board_chart_page"_s,
+                                      {{u"currency_board_data"_s, QVariant::fromValue(row)},
+                                       {u"time_series_request"_s, QVariant::fromValue(request)}});
+}
+
+QVariantList CurrencyBoardPageController::boardCurrenciesList() const {
+    QVariantList rows;
+    rows.reserve(m_boardCurrencies.size());
+    for (const auto& row : m_boardCurrencies)
+        rows.append(QVariant::fromValue(row));
+    return rows;
+}
+
+void CurrencyBoardPageController::setLoading(bool loading) {
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void CurrencyBoardPageController::setSavedSymbols(QStringList symbols) {
+    if (m_savedSymbols == symbols)
+        return;
+    m_savedSymbols = std::move(symbols);
+    Q_EMIT savedSymbolsChanged();
+}

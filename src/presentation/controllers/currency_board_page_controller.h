@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/enum/currency_convertor_type.h"
+#include "data/model/currencies_board_response.h"
+#include "data/model/letter_response.h"
+#include "data/model/rate_groups.h"
+#include "platform/controller.h"
+#include "presentation/controllers/currency_board_list_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+#include <QTimer>
+#include <QtQmlIntegration>
+
+#include <chrono>
+#include <memory>
+
+class FetchCurrenciesBoardUseCase;
+class FetchGroupIdCurrenciesUseCase;
+class FetchLetterUseCase;
+class Navigator;
+class QSettings;
+class ZolvekAppController;
+
+// The state of the currency board: rows sorted by order, the user's chosen symbols, the rows
+// shown converted into the display currency, the rate groups, one letter, and the 60-second
+// refresh.
+class CurrencyBoardPageController : public Controller {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the board route's binding")
+
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // True from a pull-to-refresh until its board answer has been handled.
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(CurrencyBoardListModel* displayCurrencies READ displayCurrenciesModel CONSTANT)
+    Q_PROPERTY(QVariantList boardCurrencies READ boardCurrenciesList NOTIFY boardCurrenciesChanged)
+    Q_PROPERTY(QStringList savedSymbols READ savedSymbols NOTIFY savedSymbolsChanged)
+    Q_PROPERTY(LetterResponse letter READ letter NOTIFY letterChanged)
+
+public:
+    static constexpr auto savedCurrenciesKey = "saved_currencies";
+    static constexpr std::chrono::milliseconds defaultRefreshPeriod{60'000};
+
+    struct Dependencies {
+        std::shared_ptr<FetchCurrenciesBoardUseCase> fetchCurrenciesBoardUseCase;
+        std::shared_ptr<FetchGroupIdCurrenciesUseCase> fetchGroupIdCurrenciesUseCase;
+        std::shared_ptr<FetchLetterUseCase> fetchLetterUseCase;
+        std::shared_ptr<QSettings> preferences;
+        ZolvekAppController* appController = nullptr;
+        Navigator* navigator = nullptr;
+        std::chrono::milliseconds refreshPeriod = defaultRefreshPeriod;
+    };
+
+    explicit CurrencyBoardPageController(Dependencies dependencies);
+    ~CurrencyBoardPageController() override;
+
+    void onReady() override;
+    void onClose() override;
+
+    void init();
+    // Loads the board; completes when the board answer has been handled (the rate groups,
+    // sorting and conversion follow without being awaited).
+    QCoro::Task<> fetchCurrencies();
+    QCoro::Task<> fetchRateGroupsCurrencies();
+    QCoro::Task<> fetchLetterRandom();
+
+    // Pull-to-refresh: fetchCurrencies() with `refreshing` set until it completes.
+    Q_INVOKABLE void pullToRefresh();
+    // The round add button: asks the page to open the management sheet.
+    Q_INVOKABLE void showCurrencySelectionBottomSheet();
+    // The sheet's save callback with the ticked symbols, in set order.
+    Q_INVOKABLE void saveCurrencySelection(const QStringList& symbols);
+    // The symbols of the rows shown, in display order: the sheet's initial ticks.
+    [[nodiscard]] Q_INVOKABLE QStringList displayedSymbols() const;
+    Q_INVOKABLE void onCurrencyChanged(CurrencyConvertorTypes::CurrencyConvertorType type);
+    // A tap on a shown row: the detail page for registered rows, else the chart page.
+    Q_INVOKABLE void openRow(int index);
+
+    void openCurrencyDetailPage(const CurrenciesBoardResponse& row);
+    void openCurrencyChartBottomSheet(const CurrenciesBoardResponse& row);
+    void updateDisplayPricesByCurrency();
+    [[nodiscard]] CurrenciesBoardResponse _convertCurrencyTo(const CurrenciesBoardResponse& row,
+                                                             const QString& targetSymbol) const;
+
+    [[nodiscard]] bool isLoading() const { return m_isLoading; }
+    [[nodiscard]] bool refreshing() const { return m_refreshing; }
+    [[nodiscard]] CurrencyBoardListModel* displayCurrenciesModel() { return &m_displayCurrencies; }
+    [[nodiscard]] const QList<CurrenciesBoardResponse>& displayCurrencies() const {
+        return m_displayCurrencies.rows();
+    }
+    [[nodiscard]] const QList<CurrenciesBoardResponse>& boardCurrencies() const {
+        return m_boardCurrencies;
+    }
+    [[nodiscard]] QVariantList boardCurrenciesList() const;
+    [[nodiscard]] QStringList savedSymbols() const { return m_savedSymbols; }
+    [[nodiscard]] const RateGroups& rateGroups() const { return m_rateGroups; }
+    [[nodiscard]] LetterResponse letter() const { return m_letter; }
+    [[nodiscard]] bool autoRefreshActive() const { return m_autoRefreshTimer != nullptr; }
+
+Q_SIGNALS:
+    void isLoadingChanged();
+    void refreshingChanged();
+    void boardCurrenciesChanged();
+    void savedSymbolsChanged();
+    void letterChanged();
+    void currencySelectionSheetRequested();
+
+private:
+    void _startAutoRefresh();
+    void _loadSavedSymbols();
+    void _saveSelectedSymbols();
+    void _updateDisplayCurrencies();
+    QCoro::Task<> _applyBoard(QList<CurrenciesBoardResponse> rows);
+    void setLoading(bool loading);
+    void setSavedSymbols(QStringList symbols);
+
+    Dependencies m_dependencies;
+    QList<CurrenciesBoardResponse> m_boardCurrencies;
+    CurrencyBoardListModel m_displayCurrencies;
+    QStringList m_savedSymbols;
+    RateGroups m_rateGroups;
+    LetterResponse m_letter;
+    bool m_isLoading = false;
+    bool m_refreshing = false;
+    std::unique_ptr<QTimer> m_autoRefreshTimer;
+};

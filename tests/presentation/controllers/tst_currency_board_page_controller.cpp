@@ -1,0 +1,256 @@
+#include "finance_fixture.h"
+
+#include "data/model/time_series.h"
+#include "domain/usecase/fetch_currencies_board_use_case.h"
+#include "domain/usecase/fetch_group_id_currencies_use_case.h"
+#include "domain/usecase/fetch_letter_use_case.h"
+#include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "platform/app_locale.h"
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+#include "platform/snack_bar.h"
+#include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/zolvek_app_controller.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto boardPath = "/FinanceApi/Home/currencies";
+constexpr auto groupsPath = "/FinanceApi/Home/currencies/fv3";
+constexpr auto letterPath = "/LetterSystem/random";
+
+// Rows out of order: "order" 3, missing, 1, a row without symbol, a Toman row.
+constexpr auto board = R"([
+  {"title":"Euro","symbol":"EUR","order":3,"price":60000,"buyPrice":1000000,"sellPrice":1050000,
+   "isRegister":true,"cashs":[{"title":"Cash","price":1000000}]},
+  {"title":"Toman","symbol":"TMN","price":1,"buyPrice":1,"sellPrice":1,"isRegister":true},
+  {"title":"Gold","symbol":"XAU","order":1,"price":2500000},
+  {"title":"Nameless","order":2,"price":7,"isRegister":true},
+  {"title":"Dirham","symbol":"AED","order":5,"price":15000,"isRegister":false}
+])";
+
+constexpr auto groups = R"({
+  "TMN":[{"title":"Toman","symbol":"TMN","price":1,"current":1,"buyPrice":1,"sellPrice":1,
+          "isRegister":true,"cashGroupId":1,"subCash":false,"exFee":0}],
+  "USD_IST":[{"title":"Dollar","symbol":"USD","price":50000,"current":50000,"buyPrice":50000,
+              "sellPrice":50000,"isRegister":true,"cashGroupId":1,"subCash":false,"exFee":0}],
+  "EMPTY":[]
+})";
+
+QStringList symbolsOf(const QList<CurrenciesBoardResponse>& rows) {
+    QStringList symbols;
+    for (const auto& row : rows)
+        symbols.append(row.symbol().value_or(u"<none>"_s));
+    return symbols;
+}
+
+} // namespace
+
+class TestCurrencyBoardPageController : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<FinanceFixture> m_finance;
+    std::shared_ptr<QSettings> m_preferences;
+    std::unique_ptr<AppLocale> m_appLocale;
+    std::unique_ptr<ZolvekAppController> m_app;
+    std::unique_ptr<ControllerRegistry> m_controllers;
+    std::unique_ptr<Navigator> m_navigator;
+    QVariantMap m_lastArguments;
+
+    [[nodiscard]] std::unique_ptr<CurrencyBoardPageController>
+    makeController(std::chrono::milliseconds period = 60s) {
+        return std::make_unique<CurrencyBoardPageController>(
+            CurrencyBoardPageController::Dependencies{
+                .fetchCurrenciesBoardUseCase =
+                    m_finance->registry.get<FetchCurrenciesBoardUseCase>(),
+                .fetchGroupIdCurrenciesUseCase =
+                    m_finance->registry.get<FetchGroupIdCurrenciesUseCase>(),
+                .fetchLetterUseCase = m_finance->registry.get<FetchLetterUseCase>(),
+                .preferences = m_preferences,
+                .appController = m_app.get(),
+                .navigator = m_navigator.get(),
+                .refreshPeriod = period,
+            });
+    }
+
+    // Starts the controller and waits until its first board has been applied.
+    [[nodiscard]] std::unique_ptr<CurrencyBoardPageController> started() {
+        auto controller = makeController();
+        QSignalSpy applied(controller->displayCurrenciesModel(), &QAbstractItemModel::modelReset);
+        controller->onReady();
+        if (!QTest::qWaitFor([&] { return applied.size() >= 2; }, 5000))
+            qWarning("the board was not applied");
+        return controller;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_finance = std::make_unique<FinanceFixture>();
+        m_finance->answer(boardPath, 200, board);
+        m_finance->answer(groupsPath, 200, groups);
+        m_finance->answer(letterPath, 200, R"({"id":1,"name":"Hello"})");
+        QFile::remove(m_dir.filePath(u"prefs.conf"_s));
+        m_preferences =
+            std::make_shared<QSettings>(m_dir.filePath(u"prefs.conf"_s), QSettings::IniFormat);
+        m_appLocale = std::make_unique<AppLocale>();
+        m_app = std::make_unique<ZolvekAppController>(
+            m_preferences, m_finance->registry.get<FetchPrefLangUseCase>(), *m_appLocale);
+        m_controllers = std::make_unique<ControllerRegistry>();
+        m_navigator = std::make_unique<Navigator>(*m_controllers);
+        const QUrl page(u"qrc:/test/Page.qml"_s);
+        m_navigator->setRoutes({{u"/currency_board_page"_s, page, {}},
+                                {u"/currency_board_detail_page"_s, page, {}},
+                                {u"/currency_board_chart_page"_s, page, {}}});
+        m_navigator->toNamed(u"/currency_board_page"_s);
+        connect(m_navigator.get(), &Navigator::pushRequested, this,
+                [this] { m_lastArguments = m_navigator->arguments(); });
+        SnackBar::instance().finished();
+    }
+
+    void firstStartSelectsRegisteredRowsSortedByOrder() {
+        auto controller = started();
+        // Board order: missing (0), 1, 2, 3, 5.
+        QCOMPARE(symbolsOf(controller->boardCurrencies()),
+                 (QStringList{u"TMN"_s, u"XAU"_s, u"<none>"_s, u"EUR"_s, u"AED"_s}));
+        // The default selection: registered rows in board order (a missing symbol as empty).
+        QCOMPARE(controller->savedSymbols(), (QStringList{u"TMN"_s, QString(), u"EUR"_s}));
+        QCOMPARE(m_preferences->value(u"saved_currencies"_s).toStringList(),
+                 controller->savedSymbols());
+        // Rows without a symbol are never shown.
+        QCOMPARE(symbolsOf(controller->displayCurrencies()), (QStringList{u"TMN"_s, u"EUR"_s}));
+        QVERIFY(!controller->isLoading());
+        QTRY_COMPARE(controller->letter().name().value_or(QString()), u"Hello"_s);
+        QVERIFY(controller->autoRefreshActive());
+        // The empty group is skipped.
+        QVERIFY(!controller->rateGroups().contains(u"EMPTY"));
+    }
+
+    void pricesAreConvertedFromTheReceivedOnes() {
+        auto controller = started();
+        // Dollar (the default): divided by 50 000; the Toman row shows the rate itself.
+        const auto& euro = controller->displayCurrencies().at(1);
+        QCOMPARE(euro.buyPrice(), std::optional<double>(20));
+        QCOMPARE(euro.sellPrice(), std::optional<double>(21));
+        QCOMPARE(euro.cashs()->first().price(), std::optional<double>(20));
+        QCOMPARE(controller->displayCurrencies().at(0).price(), std::optional<double>(50000));
+        QCOMPARE(controller->boardCurrencies().at(3).buyPrice(), std::optional<double>(1000000));
+
+        controller->onCurrencyChanged(CurrencyConvertorType::toman);
+        QCOMPARE(m_app->selectedCurrency(), CurrencyConvertorType::toman);
+        QCOMPARE(m_preferences->value(u"saved_currency_type"_s).toString(), u"TMN"_s);
+        QCOMPARE(controller->displayCurrencies().at(0).price(), std::optional<double>(1));
+        QCOMPARE(controller->displayCurrencies().at(1).buyPrice(), std::optional<double>(1000000));
+
+        controller->onCurrencyChanged(CurrencyConvertorType::dollar);
+        QCOMPARE(controller->displayCurrencies().at(1).buyPrice(), std::optional<double>(20));
+
+        // Euro has no rate group: the received prices stay.
+        controller->onCurrencyChanged(CurrencyConvertorType::euro);
+        QCOMPARE(controller->displayCurrencies().at(1).buyPrice(), std::optional<double>(1000000));
+    }
+
+    void savedSelectionsAndTheSheet() {
+        m_preferences->setValue(u"saved_currencies"_s, QStringList{u"AED"_s, u"GONE"_s});
+        auto controller = started();
+        QCOMPARE(controller->savedSymbols(), (QStringList{u"AED"_s, u"GONE"_s}));
+        QCOMPARE(symbolsOf(controller->displayCurrencies()), QStringList{u"AED"_s});
+        QCOMPARE(controller->displayedSymbols(), QStringList{u"AED"_s});
+
+        // Ticking a row: it shows at its order position, not at the end.
+        controller->saveCurrencySelection({u"AED"_s, u"XAU"_s});
+        QCOMPARE(symbolsOf(controller->displayCurrencies()), (QStringList{u"XAU"_s, u"AED"_s}));
+        QCOMPARE(m_preferences->value(u"saved_currencies"_s).toStringList(),
+                 (QStringList{u"AED"_s, u"XAU"_s}));
+
+        // An empty selection brings the default back and stores it.
+        controller->saveCurrencySelection({});
+        QCOMPARE(controller->savedSymbols(), (QStringList{u"TMN"_s, QString(), u"EUR"_s}));
+        QCOMPARE(m_preferences->value(u"saved_currencies"_s).toStringList(),
+                 controller->savedSymbols());
+    }
+
+    void noRegisteredRowsShowNothingAndStoreAnEmptyList() {
+        m_finance->answer(boardPath, 200, R"([{"symbol":"XAU","price":1},{"symbol":"AED"}])");
+        auto controller = started();
+        QVERIFY(controller->displayCurrencies().isEmpty());
+        QVERIFY(m_preferences->contains(u"saved_currencies"_s));
+        QVERIFY(m_preferences->value(u"saved_currencies"_s).toStringList().isEmpty());
+    }
+
+    void aFailedBoardShowsItsMessageAndRetriesOnTheTimer() {
+        m_finance->answer(boardPath, 500, R"({"error":{"message":"Board is resting"}})");
+        auto controller = makeController(200ms);
+        controller->onReady();
+        QTRY_VERIFY(SnackBar::instance().showing());
+        QCOMPARE(SnackBar::instance().message(), u"Board is resting"_s);
+        QVERIFY(controller->boardCurrencies().isEmpty());
+        QTRY_VERIFY(controller->autoRefreshActive());
+        QCOMPARE(m_finance->hits.value(groupsPath), 0); // no rate groups after a failure
+
+        m_finance->answer(boardPath, 200, board);
+        QTRY_COMPARE(controller->displayCurrencies().size(), 2);
+        QVERIFY(m_finance->hits.value(boardPath) >= 2);
+    }
+
+    void aFailedRateGroupAnswerStillShowsTheBoard() {
+        m_finance->answer(groupsPath, 503, R"({"error":{"message":"later"}})");
+        auto controller = started();
+        QCOMPARE(symbolsOf(controller->displayCurrencies()), (QStringList{u"TMN"_s, u"EUR"_s}));
+        QCOMPARE(controller->displayCurrencies().at(1).buyPrice(), std::optional<double>(1000000));
+    }
+
+    void tapsOpenDetailOrChartWithTheirArguments() {
+        auto controller = started();
+        controller->openRow(0); // the TMN row, registered, display currency Dollar
+        QCOMPARE(m_navigator->currentRoute(), u"/currency_board_detail_page"_s);
+        QCOMPARE(m_lastArguments.value(u"is_tmn"_s).toBool(), false);
+        const auto shown =
+            m_lastArguments.value(u"currency_board_data"_s).value<CurrenciesBoardResponse>();
+        QCOMPARE(shown.price(), std::optional<double>(50000)); // as shown, converted
+
+        m_navigator->back();
+        controller->saveCurrencySelection({u"XAU"_s});
+        controller->openRow(0); // not registered: the chart
+        QCOMPARE(m_navigator->currentRoute(), u"/currency_board_chart_page"_s);
+        const auto request =
+            m_lastArguments.value(u"time_series_request"_s).value<TimeSeriesRequest>();
+        QCOMPARE(request.symbol(), std::optional<QString>(u"XAU/USD"_s));
+        QCOMPARE(request.interval(), std::optional<QString>(u"1h"_s));
+        QCOMPARE(request.range(), std::optional<QString>(u"25"_s));
+    }
+
+    void noTimerOutlivesTheController() {
+        auto slow = LoopbackServer::json(200, board);
+        slow.delay = 300ms;
+        m_finance->answers.insert(boardPath, slow);
+        auto controller = makeController(100ms);
+        controller->onReady();
+        controller->onClose();
+        // The late answer still lands, but starts no timer.
+        QTRY_COMPARE(controller->boardCurrencies().size(), 5);
+        QVERIFY(!controller->autoRefreshActive());
+        QTest::qWait(300);
+        QCOMPARE(m_finance->hits.value(boardPath), 1);
+    }
+
+    void pullToRefreshSpinsUntilTheBoardIsHandled() {
+        auto controller = started();
+        QSignalSpy refreshing(controller.get(), &CurrencyBoardPageController::refreshingChanged);
+        controller->pullToRefresh();
+        QVERIFY(controller->refreshing());
+        QTRY_VERIFY(!controller->refreshing());
+        QCOMPARE(m_finance->hits.value(boardPath), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCurrencyBoardPageController)
+#include "tst_currency_board_page_controller.moc"
