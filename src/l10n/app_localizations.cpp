@@ -1,0 +1,112 @@
+#include "l10n/app_localizations.h"
+
+#include <QTranslator>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The order in which lookupAppLocalizations() compares the codes.
+constexpr std::array lookupOrder{u"ar", u"de", u"en", u"fa", u"ps", u"tr", u"ur"};
+
+} // namespace
+
+AppLocalizations::AppLocalizations(const QString& languageCode)
+    : m_languageCode(languageCode) {
+    if (!supportedLanguageCodes().contains(languageCode))
+        throw std::invalid_argument(
+            (u"Unsupported language code for the catalogue: "_s + languageCode).toStdString());
+
+    const QString file = u":/i18n/zolvek_"_s + languageCode + u".qm"_s;
+    QTranslator translator;
+    if (!translator.load(file))
+        throw std::runtime_error((u"Cannot load the compiled catalogue "_s + file).toStdString());
+
+    // Id-based catalogues key every message by its id, with an empty context.
+    const QStringList& ids = messageIds();
+    for (std::size_t i = 0; i < messageCount; ++i)
+        m_texts[i] = translator.translate(nullptr, ids.at(qsizetype(i)).toLatin1().constData());
+}
+
+const QStringList& AppLocalizations::messageIds() {
+    // QT_TRID_NOOP marks the ids for lupdate, so that updating the translation files keeps them.
+    static const QStringList ids = [] {
+        const char* const list[] = {
+            QT_TRID_NOOP("appTitle"),
+            QT_TRID_NOOP("menu"),
+            QT_TRID_NOOP("language"),
+            QT_TRID_NOOP("showCurrenciesBy"),
+            QT_TRID_NOOP("aboutUs"),
+            QT_TRID_NOOP("termsAndConditions"),
+            QT_TRID_NOOP("contactUs"),
+            QT_TRID_NOOP("cash"),
+            QT_TRID_NOOP("transfer"),
+            QT_TRID_NOOP("high"),
+            QT_TRID_NOOP("low"),
+            QT_TRID_NOOP("noData"),
+            QT_TRID_NOOP("currencyManagement"),
+            QT_TRID_NOOP("saveChanges"),
+            QT_TRID_NOOP("currencyToman"),
+            QT_TRID_NOOP("currencyDollar"),
+            QT_TRID_NOOP("currencyEuro"),
+            QT_TRID_NOOP("currencyAed"),
+            QT_TRID_NOOP("currencyTether"),
+            QT_TRID_NOOP("aboutUsTitle"),
+            QT_TRID_NOOP("disclaimerTitle"),
+            QT_TRID_NOOP("appPurposeTitle"),
+            QT_TRID_NOOP("contactUsTitle"),
+            QT_TRID_NOOP("email"),
+            QT_TRID_NOOP("website"),
+            QT_TRID_NOOP("termsTitle"),
+            QT_TRID_NOOP("noFinancialAdviceTitle"),
+            QT_TRID_NOOP("informationalPurposeTitle"),
+            QT_TRID_NOOP("aboutUsDescription"),
+            QT_TRID_NOOP("disclaimerText"),
+            QT_TRID_NOOP("appPurposeText"),
+            QT_TRID_NOOP("contactUsDescription"),
+            QT_TRID_NOOP("termsDescription"),
+            QT_TRID_NOOP("noFinancialAdviceText"),
+            QT_TRID_NOOP("informationalPurposeText"),
+            QT_TRID_NOOP("copiedToClipboard"),
+        };
+        QStringList result;
+        for (const char* id : list)
+            result.append(QString::fromLatin1(id));
+        return result;
+    }();
+    Q_ASSERT(std::size_t(ids.size()) == messageCount);
+    return ids;
+}
+
+QString AppLocalizations::text(QStringView id) const {
+    const qsizetype index = messageIds().indexOf(id);
+    return index < 0 ? QString() : m_texts[std::size_t(index)];
+}
+
+QString AppLocalizations::languageCodeOf(const QLocale& locale) {
+    // languageToCode() gives the current code of the language, so withdrawn codes never count.
+    return QLocale::languageToCode(locale.language());
+}
+
+bool AppLocalizations::isSupported(const QLocale& locale) {
+    return supportedLanguageCodes().contains(languageCodeOf(locale));
+}
+
+QStringList AppLocalizations::supportedLanguageCodes() {
+    return {u"en"_s, u"fa"_s, u"ar"_s, u"ur"_s, u"ps"_s, u"de"_s, u"tr"_s};
+}
+
+std::shared_ptr<const AppLocalizations> lookupAppLocalizations(const QLocale& locale) {
+    const QString code = AppLocalizations::languageCodeOf(locale);
+    for (const char16_t* candidate : lookupOrder) {
+        if (code == QStringView(candidate))
+            return std::make_shared<const AppLocalizations>(code);
+    }
+    throw std::invalid_argument(
+        (u"AppLocalizations.delegate failed to load unsupported locale \""_s + locale.name() +
+         u"\". This is likely an issue with the localizations generation tool. Please file "
+         "a report that includes the catalogue generator's configuration that was used."_s)
+            .toStdString());
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+// The message catalogue of one language: one fixed text per message key, nothing else.
+// The texts come from the language's compiled Linguist catalogue (":/i18n/zolvek_<code>.qm"),
+// read once through a translator of its own: a catalogue never depends on the translators
+// installed on the application, and never changes after it is made.
+class AppLocalizations {
+public:
+    // languageCode must be one of supportedLanguageCodes(); anything else throws
+    // std::invalid_argument (use lookupAppLocalizations() for locales).
+    explicit AppLocalizations(const QString& languageCode);
+
+    [[nodiscard]] QString languageCode() const { return m_languageCode; }
+
+    [[nodiscard]] QString appTitle() const { return m_texts[idAppTitle]; }
+    [[nodiscard]] QString menu() const { return m_texts[idMenu]; }
+    [[nodiscard]] QString language() const { return m_texts[idLanguage]; }
+    [[nodiscard]] QString showCurrenciesBy() const { return m_texts[idShowCurrenciesBy]; }
+    [[nodiscard]] QString aboutUs() const { return m_texts[idAboutUs]; }
+    [[nodiscard]] QString termsAndConditions() const { return m_texts[idTermsAndConditions]; }
+    [[nodiscard]] QString contactUs() const { return m_texts[idContactUs]; }
+    [[nodiscard]] QString cash() const { return m_texts[idCash]; }
+    [[nodiscard]] QString transfer() const { return m_texts[idTransfer]; }
+    [[nodiscard]] QString high() const { return m_texts[idHigh]; }
+    [[nodiscard]] QString low() const { return m_texts[idLow]; }
+    [[nodiscard]] QString noData() const { return m_texts[idNoData]; }
+    [[nodiscard]] QString currencyManagement() const { return m_texts[idCurrencyManagement]; }
+    [[nodiscard]] QString saveChanges() const { return m_texts[idSaveChanges]; }
+    [[nodiscard]] QString currencyToman() const { return m_texts[idCurrencyToman]; }
+    [[nodiscard]] QString currencyDollar() const { return m_texts[idCurrencyDollar]; }
+    [[nodiscard]] QString currencyEuro() const { return m_texts[idCurrencyEuro]; }
+    [[nodiscard]] QString currencyAed() const { return m_texts[idCurrencyAed]; }
+    [[nodiscard]] QString currencyTether() const { return m_texts[idCurrencyTether]; }
+    [[nodiscard]] QString aboutUsTitle() const { return m_texts[idAboutUsTitle]; }
+    [[nodiscard]] QString disclaimerTitle() const { return m_texts[idDisclaimerTitle]; }
+    [[nodiscard]] QString appPurposeTitle() const { return m_texts[idAppPurposeTitle]; }
+    [[nodiscard]] QString contactUsTitle() const { return m_texts[idContactUsTitle]; }
+    [[nodiscard]] QString email() const { return m_texts[idEmail]; }
+    [[nodiscard]] QString website() const { return m_texts[idWebsite]; }
+    [[nodiscard]] QString termsTitle() const { return m_texts[idTermsTitle]; }
+    [[nodiscard]] QString noFinancialAdviceTitle() const {
+        return m_texts[idNoFinancialAdviceTitle];
+    }
+    [[nodiscard]] QString informationalPurposeTitle() const {
+        return m_texts[idInformationalPurposeTitle];
+    }
+    [[nodiscard]] QString aboutUsDescription() const { return m_texts[idAboutUsDescription]; }
+    [[nodiscard]] QString disclaimerText() const { return m_texts[idDisclaimerText]; }
+    [[nodiscard]] QString appPurposeText() const { return m_texts[idAppPurposeText]; }
+    [[nodiscard]] QString contactUsDescription() const { return m_texts[idContactUsDescription]; }
+    [[nodiscard]] QString termsDescription() const { return m_texts[idTermsDescription]; }
+    [[nodiscard]] QString noFinancialAdviceText() const { return m_texts[idNoFinancialAdviceText]; }
+    [[nodiscard]] QString informationalPurposeText() const {
+        return m_texts[idInformationalPurposeText];
+    }
+    [[nodiscard]] QString copiedToClipboard() const { return m_texts[idCopiedToClipboard]; }
+
+    // The message ids, in catalogue order, as the translation files name them.
+    [[nodiscard]] static const QStringList& messageIds();
+    // The text of one message id; empty for an id the catalogue does not have.
+    [[nodiscard]] QString text(QStringView id) const;
+
+    // True exactly when the locale's language code is supported; country and script are
+    // ignored, and withdrawn codes count as their current ones ("iw" is "he").
+    [[nodiscard]] static bool isSupported(const QLocale& locale);
+    // The supported language codes, in the order in which the application offers them.
+    [[nodiscard]] static QStringList supportedLanguageCodes();
+    // The language code of a locale as the catalogue compares it ("fa" for fa_IR).
+    [[nodiscard]] static QString languageCodeOf(const QLocale& locale);
+
+private:
+    enum MessageId : std::size_t {
+        idAppTitle,
+        idMenu,
+        idLanguage,
+        idShowCurrenciesBy,
+        idAboutUs,
+        idTermsAndConditions,
+        idContactUs,
+        idCash,
+        idTransfer,
+        idHigh,
+        idLow,
+        idNoData,
+        idCurrencyManagement,
+        idSaveChanges,
+        idCurrencyToman,
+        idCurrencyDollar,
+        idCurrencyEuro,
+        idCurrencyAed,
+        idCurrencyTether,
+        idAboutUsTitle,
+        idDisclaimerTitle,
+        idAppPurposeTitle,
+        idContactUsTitle,
+        idEmail,
+        idWebsite,
+        idTermsTitle,
+        idNoFinancialAdviceTitle,
+        idInformationalPurposeTitle,
+        idAboutUsDescription,
+        idDisclaimerText,
+        idAppPurposeText,
+        idContactUsDescription,
+        idTermsDescription,
+        idNoFinancialAdviceText,
+        idInformationalPurposeText,
+        idCopiedToClipboard,
+        messageCount
+    };
+
+    QString m_languageCode;
+    std::array<QString, messageCount> m_texts;
+};
+
+// A new catalogue for the locale's language. Any language outside the supported seven throws
+// std::invalid_argument; the message names the locale as QLocale::name() writes it ("fr_FR").
+[[nodiscard]] std::shared_ptr<const AppLocalizations> lookupAppLocalizations(const QLocale& locale);

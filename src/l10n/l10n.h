@@ -1,0 +1,142 @@
+#pragma once
+
+#include "l10n/app_localizations.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+class QJSEngine;
+class QQmlEngine;
+class QTranslator;
+
+// The catalogue of the current language as QML reads it: L10n.appTitle and so on, one
+// read-only text per message key. setLanguage() swaps the catalogue and the toolkit's own
+// texts for its standard controls; every text then notifies languageChanged.
+class L10n : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
+    Q_PROPERTY(QString appTitle READ appTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString menu READ menu NOTIFY languageChanged)
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    Q_PROPERTY(QString showCurrenciesBy READ showCurrenciesBy NOTIFY languageChanged)
+    Q_PROPERTY(QString aboutUs READ aboutUs NOTIFY languageChanged)
+    Q_PROPERTY(QString termsAndConditions READ termsAndConditions NOTIFY languageChanged)
+    Q_PROPERTY(QString contactUs READ contactUs NOTIFY languageChanged)
+    Q_PROPERTY(QString cash READ cash NOTIFY languageChanged)
+    Q_PROPERTY(QString transfer READ transfer NOTIFY languageChanged)
+    Q_PROPERTY(QString high READ high NOTIFY languageChanged)
+    Q_PROPERTY(QString low READ low NOTIFY languageChanged)
+    Q_PROPERTY(QString noData READ noData NOTIFY languageChanged)
+    Q_PROPERTY(QString currencyManagement READ currencyManagement NOTIFY languageChanged)
+    Q_PROPERTY(QString saveChanges READ saveChanges NOTIFY languageChanged)
+    Q_PROPERTY(QString currencyToman READ currencyToman NOTIFY languageChanged)
+    Q_PROPERTY(QString currencyDollar READ currencyDollar NOTIFY languageChanged)
+    Q_PROPERTY(QString currencyEuro READ currencyEuro NOTIFY languageChanged)
+    Q_PROPERTY(QString currencyAed READ currencyAed NOTIFY languageChanged)
+    Q_PROPERTY(QString currencyTether READ currencyTether NOTIFY languageChanged)
+    Q_PROPERTY(QString aboutUsTitle READ aboutUsTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString disclaimerTitle READ disclaimerTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString appPurposeTitle READ appPurposeTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString contactUsTitle READ contactUsTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString email READ email NOTIFY languageChanged)
+    Q_PROPERTY(QString website READ website NOTIFY languageChanged)
+    Q_PROPERTY(QString termsTitle READ termsTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString noFinancialAdviceTitle READ noFinancialAdviceTitle NOTIFY languageChanged)
+    Q_PROPERTY(
+        QString informationalPurposeTitle READ informationalPurposeTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString aboutUsDescription READ aboutUsDescription NOTIFY languageChanged)
+    Q_PROPERTY(QString disclaimerText READ disclaimerText NOTIFY languageChanged)
+    Q_PROPERTY(QString appPurposeText READ appPurposeText NOTIFY languageChanged)
+    Q_PROPERTY(QString contactUsDescription READ contactUsDescription NOTIFY languageChanged)
+    Q_PROPERTY(QString termsDescription READ termsDescription NOTIFY languageChanged)
+    Q_PROPERTY(QString noFinancialAdviceText READ noFinancialAdviceText NOTIFY languageChanged)
+    Q_PROPERTY(
+        QString informationalPurposeText READ informationalPurposeText NOTIFY languageChanged)
+    Q_PROPERTY(QString copiedToClipboard READ copiedToClipboard NOTIFY languageChanged)
+
+public:
+    ~L10n() override;
+
+    [[nodiscard]] static L10n& instance();
+    static L10n* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+    // Makes a language current: its catalogue, and the toolkit's translations for that
+    // language where the system has them (installed on the application, replacing those of
+    // the previous language). Only the language code of the text counts ("fa_IR" is "fa");
+    // an unsupported or empty code selects English.
+    Q_INVOKABLE void setLanguage(const QString& code);
+
+    [[nodiscard]] QString languageCode() const { return m_catalogue->languageCode(); }
+    [[nodiscard]] std::shared_ptr<const AppLocalizations> localizations() const {
+        return m_catalogue;
+    }
+    // The files of the toolkit's translations installed for the current language.
+    [[nodiscard]] QStringList installedToolkitTranslations() const;
+
+    [[nodiscard]] QString appTitle() const { return m_catalogue->appTitle(); }
+    [[nodiscard]] QString menu() const { return m_catalogue->menu(); }
+    [[nodiscard]] QString language() const { return m_catalogue->language(); }
+    [[nodiscard]] QString showCurrenciesBy() const { return m_catalogue->showCurrenciesBy(); }
+    [[nodiscard]] QString aboutUs() const { return m_catalogue->aboutUs(); }
+    [[nodiscard]] QString termsAndConditions() const { return m_catalogue->termsAndConditions(); }
+    [[nodiscard]] QString contactUs() const { return m_catalogue->contactUs(); }
+    [[nodiscard]] QString cash() const { return m_catalogue->cash(); }
+    [[nodiscard]] QString transfer() const { return m_catalogue->transfer(); }
+    [[nodiscard]] QString high() const { return m_catalogue->high(); }
+    [[nodiscard]] QString low() const { return m_catalogue->low(); }
+    [[nodiscard]] QString noData() const { return m_catalogue->noData(); }
+    [[nodiscard]] QString currencyManagement() const { return m_catalogue->currencyManagement(); }
+    [[nodiscard]] QString saveChanges() const { return m_catalogue->saveChanges(); }
+    [[nodiscard]] QString currencyToman() const { return m_catalogue->currencyToman(); }
+    [[nodiscard]] QString currencyDollar() const { return m_catalogue->currencyDollar(); }
+    [[nodiscard]] QString currencyEuro() const { return m_catalogue->currencyEuro(); }
+    [[nodiscard]] QString currencyAed() const { return m_catalogue->currencyAed(); }
+    [[nodiscard]] QString currencyTether() const { return m_catalogue->currencyTether(); }
+    [[nodiscard]] QString aboutUsTitle() const { return m_catalogue->aboutUsTitle(); }
+    [[nodiscard]] QString disclaimerTitle() const { return m_catalogue->disclaimerTitle(); }
+    [[nodiscard]] QString appPurposeTitle() const { return m_catalogue->appPurposeTitle(); }
+    [[nodiscard]] QString contactUsTitle() const { return m_catalogue->contactUsTitle(); }
+    [[nodiscard]] QString email() const { return m_catalogue->email(); }
+    [[nodiscard]] QString website() const { return m_catalogue->website(); }
+    [[nodiscard]] QString termsTitle() const { return m_catalogue->termsTitle(); }
+    [[nodiscard]] QString noFinancialAdviceTitle() const {
+        return m_catalogue->noFinancialAdviceTitle();
+    }
+    [[nodiscard]] QString informationalPurposeTitle() const {
+        return m_catalogue->informationalPurposeTitle();
+    }
+    [[nodiscard]] QString aboutUsDescription() const { return m_catalogue->aboutUsDescription(); }
+    [[nodiscard]] QString disclaimerText() const { return m_catalogue->disclaimerText(); }
+    [[nodiscard]] QString appPurposeText() const { return m_catalogue->appPurposeText(); }
+    [[nodiscard]] QString contactUsDescription() const {
+        return m_catalogue->contactUsDescription();
+    }
+    [[nodiscard]] QString termsDescription() const { return m_catalogue->termsDescription(); }
+    [[nodiscard]] QString noFinancialAdviceText() const {
+        return m_catalogue->noFinancialAdviceText();
+    }
+    [[nodiscard]] QString informationalPurposeText() const {
+        return m_catalogue->informationalPurposeText();
+    }
+    [[nodiscard]] QString copiedToClipboard() const { return m_catalogue->copiedToClipboard(); }
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    explicit L10n(QObject* parent = nullptr);
+
+    void installToolkitTranslations(const QString& code);
+    void removeToolkitTranslations();
+
+    std::shared_ptr<const AppLocalizations> m_catalogue;
+    std::vector<std::unique_ptr<QTranslator>> m_toolkitTranslators;
+    bool m_toolkitTranslationsLoaded = false;
+};

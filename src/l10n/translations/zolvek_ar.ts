@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Zolvek</source>
+        <translation>زولوک</translation>
+    </message>
+    <message id="menu">
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="showCurrenciesBy">
+        <source>Show currencies by</source>
+        <translation>عرض العملات حسب</translation>
+    </message>
+    <message id="aboutUs">
+        <source>About Us</source>
+        <translation>معلومات عنا</translation>
+    </message>
+    <message id="termsAndConditions">
+        <source>Terms and Conditions</source>
+        <translation>الشروط والأحكام</translation>
+    </message>
+    <message id="contactUs">
+        <source>Contact Us</source>
+        <translation>اتصل بنا</translation>
+    </message>
+    <message id="cash">
+        <source>Cash</source>
+        <translation>نقدًا</translation>
+    </message>
+    <message id="transfer">
+        <source>Transfer</source>
+        <translation>تحويل</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>الحد الأعلى</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>الحد الأدنى</translation>
+    </message>
+    <message id="noData">
+        <source>No Data</source>
+        <translation>لا توجد بيانات</translation>
+    </message>
+    <message id="currencyManagement">
+        <source>Currency Management</source>
+        <translation>إدارة العملات</translation>
+    </message>
+    <message id="saveChanges">
+        <source>Save Changes</source>
+        <translation>حفظ التغييرات</translation>
+    </message>
+    <message id="currencyToman">
+        <source>Toman</source>
+        <translation>تومان</translation>
+    </message>
+    <message id="currencyDollar">
+        <source>Dollar</source>
+        <translation>دولار</translation>
+    </message>
+    <message id="currencyEuro">
+        <source>Euro</source>
+        <translation>يورو</translation>
+    </message>
+    <message id="currencyAed">
+        <source>Dirham</source>
+        <translation>درهم</translation>
+    </message>
+    <message id="currencyTether">
+        <source>Tether</source>
+        <translation>تيثر</translation>
+    </message>
+    <message id="aboutUsTitle">
+        <source>About Zolvek</source>
+        <translation>عن زولوک</translation>
+    </message>
+    <message id="disclaimerTitle">
+        <source>Important Disclaimer</source>
+        <translation>تنويه هام</translation>
+    </message>
+    <message id="appPurposeTitle">
+        <source>App Purpose</source>
+        <translation>هدف التطبيق</translation>
+    </message>
+    <message id="contactUsTitle">
+        <source>Get in Touch</source>
+        <translation>تواصل معنا</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message id="website">
+        <source>Website</source>
+        <translation>الموقع الإلكتروني</translation>
+    </message>
+    <message id="termsTitle">
+        <source>Terms of Use</source>
+        <translation>شروط الاستخدام</translation>
+    </message>
+    <message id="noFinancialAdviceTitle">
+        <source>No Financial Advice</source>
+        <translation>عدم تقديم نصائح مالية</translation>
+    </message>
+    <message id="informationalPurposeTitle">
+        <source>Informational Purpose</source>
+        <translation>الغرض المعلوماتي</translation>
+    </message>
+    <message id="aboutUsDescription">
+        <source>Zolvek is a specialized tool designed to help view and calculate currency rates and deals. This app is exclusively for internal use by Zolvek and serves only as an informational tool.</source>
+        <translation>زولوک أداة متخصصة صُمّمت للمساعدة في عرض أسعار العملات والصفقات وحسابها. هذا التطبيق مخصّص حصريًا للاستخدام الداخلي لدى زولوک، ولا يعمل إلا بوصفه أداة معلوماتية.</translation>
+    </message>
+    <message id="disclaimerText">
+        <source>This app does not perform any real financial transactions. It is solely an informational tool used to display currency rates and calculate potential trading scenarios. No actual money or currency exchange occurs within this app.</source>
+        <translation>لا يُجري هذا التطبيق أي معاملات مالية حقيقية. إنه مجرد أداة معلوماتية تُستخدم لعرض أسعار العملات وحساب سيناريوهات التداول المحتملة. لا يجري أي تبادل فعلي للأموال أو العملات داخل هذا التطبيق.</translation>
+    </message>
+    <message id="appPurposeText">
+        <source>The main purpose of this app is as a calculation and display tool. It helps users understand exchange scenarios and potential rates but does not execute any real financial transactions.</source>
+        <translation>الغرض الرئيسي من هذا التطبيق أن يكون أداة للحساب والعرض. فهو يساعد المستخدمين على فهم سيناريوهات الصرف والأسعار المحتملة، لكنه لا ينفّذ أي معاملات مالية حقيقية.</translation>
+    </message>
+    <message id="contactUsDescription">
+        <source>If you have any questions or need assistance, please contact us through one of the following channels:</source>
+        <translation>إذا كانت لديك أي أسئلة أو كنت بحاجة إلى مساعدة، فيُرجى التواصل معنا عبر إحدى القنوات التالية:</translation>
+    </message>
+    <message id="termsDescription">
+        <source>By using this app, you acknowledge and agree that this is only an informational tool. The app is exclusively designed for Zolvek use and does not perform any real financial transactions.</source>
+        <translation>باستخدامك هذا التطبيق، فإنك تقرّ وتوافق على أنه مجرد أداة معلوماتية. صُمّم التطبيق حصريًا لاستخدام زولوک، ولا يُجري أي معاملات مالية حقيقية.</translation>
+    </message>
+    <message id="noFinancialAdviceText">
+        <source>The information provided in this app does not constitute financial advice. All calculations and displayed rates are for informational purposes only.</source>
+        <translation>لا تُعدّ المعلومات المقدَّمة في هذا التطبيق نصيحة مالية. جميع الحسابات والأسعار المعروضة لأغراض معلوماتية فقط.</translation>
+    </message>
+    <message id="informationalPurposeText">
+        <source>This app is solely a display and calculation tool. No real currency exchange or financial transaction occurs in the app.</source>
+        <translation>هذا التطبيق مجرد أداة للعرض والحساب. لا يجري أي تبادل حقيقي للعملات ولا أي معاملة مالية داخل التطبيق.</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Zolvek</source>
+        <translation>Zolvek</translation>
+    </message>
+    <message id="menu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="showCurrenciesBy">
+        <source>Show currencies by</source>
+        <translation>Währungen anzeigen nach</translation>
+    </message>
+    <message id="aboutUs">
+        <source>About Us</source>
+        <translation>Über uns</translation>
+    </message>
+    <message id="termsAndConditions">
+        <source>Terms and Conditions</source>
+        <translation>Allgemeine Geschäftsbedingungen</translation>
+    </message>
+    <message id="contactUs">
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message id="cash">
+        <source>Cash</source>
+        <translation>Bar</translation>
+    </message>
+    <message id="transfer">
+        <source>Transfer</source>
+        <translation>Überweisung</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message id="noData">
+        <source>No Data</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message id="currencyManagement">
+        <source>Currency Management</source>
+        <translation>Währungsverwaltung</translation>
+    </message>
+    <message id="saveChanges">
+        <source>Save Changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message id="currencyToman">
+        <source>Toman</source>
+        <translation>Toman</translation>
+    </message>
+    <message id="currencyDollar">
+        <source>Dollar</source>
+        <translation>Dollar</translation>
+    </message>
+    <message id="currencyEuro">
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message id="currencyAed">
+        <source>Dirham</source>
+        <translation>Dirham</translation>
+    </message>
+    <message id="currencyTether">
+        <source>Tether</source>
+        <translation>Tether</translation>
+    </message>
+    <message id="aboutUsTitle">
+        <source>About Zolvek</source>
+        <translation>Über Zolvek</translation>
+    </message>
+    <message id="disclaimerTitle">
+        <source>Important Disclaimer</source>
+        <translation>Wichtiger Hinweis</translation>
+    </message>
+    <message id="appPurposeTitle">
+        <source>App Purpose</source>
+        <translation>Zweck der App</translation>
+    </message>
+    <message id="contactUsTitle">
+        <source>Get in Touch</source>
+        <translation>Kontakt aufnehmen</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message id="website">
+        <source>Website</source>
+        <translation>Webseite</translation>
+    </message>
+    <message id="termsTitle">
+        <source>Terms of Use</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message id="noFinancialAdviceTitle">
+        <source>No Financial Advice</source>
+        <translation>Keine Finanzberatung</translation>
+    </message>
+    <message id="informationalPurposeTitle">
+        <source>Informational Purpose</source>
+        <translation>Informationszweck</translation>
+    </message>
+    <message id="aboutUsDescription">
+        <source>Zolvek is a specialized tool designed to help view and calculate currency rates and deals. This app is exclusively for internal use by Zolvek and serves only as an informational tool.</source>
+        <translation>Zolvek ist ein spezialisiertes Werkzeug, das beim Anzeigen und Berechnen von Wechselkursen und Geschäften hilft. Diese App ist ausschließlich für den internen Gebrauch bei Zolvek bestimmt und dient nur als Informationswerkzeug.</translation>
+    </message>
+    <message id="disclaimerText">
+        <source>This app does not perform any real financial transactions. It is solely an informational tool used to display currency rates and calculate potential trading scenarios. No actual money or currency exchange occurs within this app.</source>
+        <translation>Diese App führt keine echten Finanztransaktionen durch. Sie ist ausschließlich ein Informationswerkzeug, mit dem Wechselkurse angezeigt und mögliche Handelsszenarien berechnet werden. In dieser App findet kein tatsächlicher Geld- oder Devisentausch statt.</translation>
+    </message>
+    <message id="appPurposeText">
+        <source>The main purpose of this app is as a calculation and display tool. It helps users understand exchange scenarios and potential rates but does not execute any real financial transactions.</source>
+        <translation>Der Hauptzweck dieser App ist die Verwendung als Berechnungs- und Anzeigewerkzeug. Sie hilft Nutzern, Umtauschszenarien und mögliche Kurse zu verstehen, führt jedoch keine echten Finanztransaktionen aus.</translation>
+    </message>
+    <message id="contactUsDescription">
+        <source>If you have any questions or need assistance, please contact us through one of the following channels:</source>
+        <translation>Wenn Sie Fragen haben oder Unterstützung benötigen, kontaktieren Sie uns bitte über einen der folgenden Kanäle:</translation>
+    </message>
+    <message id="termsDescription">
+        <source>By using this app, you acknowledge and agree that this is only an informational tool. The app is exclusively designed for Zolvek use and does not perform any real financial transactions.</source>
+        <translation>Mit der Nutzung dieser App erkennen Sie an und stimmen zu, dass es sich lediglich um ein Informationswerkzeug handelt. Die App ist ausschließlich für die Verwendung durch Zolvek konzipiert und führt keine echten Finanztransaktionen durch.</translation>
+    </message>
+    <message id="noFinancialAdviceText">
+        <source>The information provided in this app does not constitute financial advice. All calculations and displayed rates are for informational purposes only.</source>
+        <translation>Die in dieser App bereitgestellten Informationen stellen keine Finanzberatung dar. Alle Berechnungen und angezeigten Kurse dienen ausschließlich zu Informationszwecken.</translation>
+    </message>
+    <message id="informationalPurposeText">
+        <source>This app is solely a display and calculation tool. No real currency exchange or financial transaction occurs in the app.</source>
+        <translation>Diese App ist ausschließlich ein Anzeige- und Berechnungswerkzeug. In der App findet weder ein echter Währungsumtausch noch eine Finanztransaktion statt.</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Zolvek</source>
+        <translation>Zolvek</translation>
+    </message>
+    <message id="menu">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="showCurrenciesBy">
+        <source>Show currencies by</source>
+        <translation>Show currencies by</translation>
+    </message>
+    <message id="aboutUs">
+        <source>About Us</source>
+        <translation>About Us</translation>
+    </message>
+    <message id="termsAndConditions">
+        <source>Terms and Conditions</source>
+        <translation>Terms and Conditions</translation>
+    </message>
+    <message id="contactUs">
+        <source>Contact Us</source>
+        <translation>Contact Us</translation>
+    </message>
+    <message id="cash">
+        <source>Cash</source>
+        <translation>Cash</translation>
+    </message>
+    <message id="transfer">
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message id="noData">
+        <source>No Data</source>
+        <translation>No Data</translation>
+    </message>
+    <message id="currencyManagement">
+        <source>Currency Management</source>
+        <translation>Currency Management</translation>
+    </message>
+    <message id="saveChanges">
+        <source>Save Changes</source>
+        <translation>Save Changes</translation>
+    </message>
+    <message id="currencyToman">
+        <source>Toman</source>
+        <translation>Toman</translation>
+    </message>
+    <message id="currencyDollar">
+        <source>Dollar</source>
+        <translation>Dollar</translation>
+    </message>
+    <message id="currencyEuro">
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message id="currencyAed">
+        <source>Dirham</source>
+        <translation>Dirham</translation>
+    </message>
+    <message id="currencyTether">
+        <source>Tether</source>
+        <translation>Tether</translation>
+    </message>
+    <message id="aboutUsTitle">
+        <source>About Zolvek</source>
+        <translation>About Zolvek</translation>
+    </message>
+    <message id="disclaimerTitle">
+        <source>Important Disclaimer</source>
+        <translation>Important Disclaimer</translation>
+    </message>
+    <message id="appPurposeTitle">
+        <source>App Purpose</source>
+        <translation>App Purpose</translation>
+    </message>
+    <message id="contactUsTitle">
+        <source>Get in Touch</source>
+        <translation>Get in Touch</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message id="website">
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="termsTitle">
+        <source>Terms of Use</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message id="noFinancialAdviceTitle">
+        <source>No Financial Advice</source>
+        <translation>No Financial Advice</translation>
+    </message>
+    <message id="informationalPurposeTitle">
+        <source>Informational Purpose</source>
+        <translation>Informational Purpose</translation>
+    </message>
+    <message id="aboutUsDescription">
+        <source>Zolvek is a specialized tool designed to help view and calculate currency rates and deals. This app is exclusively for internal use by Zolvek and serves only as an informational tool.</source>
+        <translation>Zolvek is a specialized tool designed to help view and calculate currency rates and deals. This app is exclusively for internal use by Zolvek and serves only as an informational tool.</translation>
+    </message>
+    <message id="disclaimerText">
+        <source>This app does not perform any real financial transactions. It is solely an informational tool used to display currency rates and calculate potential trading scenarios. No actual money or currency exchange occurs within this app.</source>
+        <translation>This app does not perform any real financial transactions. It is solely an informational tool used to display currency rates and calculate potential trading scenarios. No actual money or currency exchange occurs within this app.</translation>
+    </message>
+    <message id="appPurposeText">
+        <source>The main purpose of this app is as a calculation and display tool. It helps users understand exchange scenarios and potential rates but does not execute any real financial transactions.</source>
+        <translation>The main purpose of this app is as a calculation and display tool. It helps users understand exchange scenarios and potential rates but does not execute any real financial transactions.</translation>
+    </message>
+    <message id="contactUsDescription">
+        <source>If you have any questions or need assistance, please contact us through one of the following channels:</source>
+        <translation>If you have any questions or need assistance, please contact us through one of the following channels:</translation>
+    </message>
+    <message id="termsDescription">
+        <source>By using this app, you acknowledge and agree that this is only an informational tool. The app is exclusively designed for Zolvek use and does not perform any real financial transactions.</source>
+        <translation>By using this app, you acknowledge and agree that this is only an informational tool. The app is exclusively designed for Zolvek use and does not perform any real financial transactions.</translation>
+    </message>
+    <message id="noFinancialAdviceText">
+        <source>The information provided in this app does not constitute financial advice. All calculations and displayed rates are for informational purposes only.</source>
+        <translation>The information provided in this app does not constitute financial advice. All calculations and displayed rates are for informational purposes only.</translation>
+    </message>
+    <message id="informationalPurposeText">
+        <source>This app is solely a display and calculation tool. No real currency exchange or financial transaction occurs in the app.</source>
+        <translation>This app is solely a display and calculation tool. No real currency exchange or financial transaction occurs in the app.</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Zolvek</source>
+        <translation>زولوک</translation>
+    </message>
+    <message id="menu">
+        <source>Menu</source>
+        <translation>منو</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message id="showCurrenciesBy">
+        <source>Show currencies by</source>
+        <translation>نمایش ارزها بر اساس</translation>
+    </message>
+    <message id="aboutUs">
+        <source>About Us</source>
+        <translation>درباره ما</translation>
+    </message>
+    <message id="termsAndConditions">
+        <source>Terms and Conditions</source>
+        <translation>شرایط و ضوابط</translation>
+    </message>
+    <message id="contactUs">
+        <source>Contact Us</source>
+        <translation>تماس با ما</translation>
+    </message>
+    <message id="cash">
+        <source>Cash</source>
+        <translation>نقدی</translation>
+    </message>
+    <message id="transfer">
+        <source>Transfer</source>
+        <translation>حواله</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>سقف</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>کف</translation>
+    </message>
+    <message id="noData">
+        <source>No Data</source>
+        <translation>بدون اطلاعات</translation>
+    </message>
+    <message id="currencyManagement">
+        <source>Currency Management</source>
+        <translation>مدیریت ارزها</translation>
+    </message>
+    <message id="saveChanges">
+        <source>Save Changes</source>
+        <translation>ذخیره تغییرات</translation>
+    </message>
+    <message id="currencyToman">
+        <source>Toman</source>
+        <translation>تومان</translation>
+    </message>
+    <message id="currencyDollar">
+        <source>Dollar</source>
+        <translation>دلار</translation>
+    </message>
+    <message id="currencyEuro">
+        <source>Euro</source>
+        <translation>یورو</translation>
+    </message>
+    <message id="currencyAed">
+        <source>Dirham</source>
+        <translation>درهم</translation>
+    </message>
+    <message id="currencyTether">
+        <source>Tether</source>
+        <translation>تتر</translation>
+    </message>
+    <message id="aboutUsTitle">
+        <source>About Zolvek</source>
+        <translation>درباره زولوک</translation>
+    </message>
+    <message id="disclaimerTitle">
+        <source>Important Disclaimer</source>
+        <translation>سلب مسئولیت مهم</translation>
+    </message>
+    <message id="appPurposeTitle">
+        <source>App Purpose</source>
+        <translation>هدف برنامه</translation>
+    </message>
+    <message id="contactUsTitle">
+        <source>Get in Touch</source>
+        <translation>ارتباط با ما</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>ایمیل</translation>
+    </message>
+    <message id="website">
+        <source>Website</source>
+        <translation>وب‌سایت</translation>
+    </message>
+    <message id="termsTitle">
+        <source>Terms of Use</source>
+        <translation>شرایط استفاده</translation>
+    </message>
+    <message id="noFinancialAdviceTitle">
+        <source>No Financial Advice</source>
+        <translation>عدم ارائه مشاوره مالی</translation>
+    </message>
+    <message id="informationalPurposeTitle">
+        <source>Informational Purpose</source>
+        <translation>هدف اطلاعاتی</translation>
+    </message>
+    <message id="aboutUsDescription">
+        <source>Zolvek is a specialized tool designed to help view and calculate currency rates and deals. This app is exclusively for internal use by Zolvek and serves only as an informational tool.</source>
+        <translation>زولوک ابزاری تخصصی است که برای کمک به مشاهده و محاسبهٔ نرخ ارزها و معاملات طراحی شده است. این برنامه منحصراً برای استفادهٔ داخلی زولوک است و تنها به‌عنوان ابزاری اطلاعاتی به کار می‌رود.</translation>
+    </message>
+    <message id="disclaimerText">
+        <source>This app does not perform any real financial transactions. It is solely an informational tool used to display currency rates and calculate potential trading scenarios. No actual money or currency exchange occurs within this app.</source>
+        <translation>این برنامه هیچ تراکنش مالی واقعی انجام نمی‌دهد. این برنامه صرفاً ابزاری اطلاعاتی برای نمایش نرخ ارزها و محاسبهٔ سناریوهای احتمالی معامله است. هیچ جابه‌جایی واقعی پول یا تبادل ارزی در این برنامه صورت نمی‌گیرد.</translation>
+    </message>
+    <message id="appPurposeText">
+        <source>The main purpose of this app is as a calculation and display tool. It helps users understand exchange scenarios and potential rates but does not execute any real financial transactions.</source>
+        <translation>هدف اصلی این برنامه، کاربرد آن به‌عنوان ابزاری برای محاسبه و نمایش است. این برنامه به کاربران کمک می‌کند سناریوهای تبادل ارز و نرخ‌های احتمالی را درک کنند، اما هیچ تراکنش مالی واقعی انجام نمی‌دهد.</translation>
+    </message>
+    <message id="contactUsDescription">
+        <source>If you have any questions or need assistance, please contact us through one of the following channels:</source>
+        <translation>اگر پرسشی دارید یا به کمک نیاز دارید، لطفاً از یکی از راه‌های زیر با ما تماس بگیرید:</translation>
+    </message>
+    <message id="termsDescription">
+        <source>By using this app, you acknowledge and agree that this is only an informational tool. The app is exclusively designed for Zolvek use and does not perform any real financial transactions.</source>
+        <translation>با استفاده از این برنامه، می‌پذیرید و تأیید می‌کنید که این برنامه تنها ابزاری اطلاعاتی است. این برنامه منحصراً برای استفادهٔ زولوک طراحی شده است و هیچ تراکنش مالی واقعی انجام نمی‌دهد.</translation>
+    </message>
+    <message id="noFinancialAdviceText">
+        <source>The information provided in this app does not constitute financial advice. All calculations and displayed rates are for informational purposes only.</source>
+        <translation>اطلاعات ارائه‌شده در این برنامه مشاورهٔ مالی به شمار نمی‌آید. همهٔ محاسبات و نرخ‌های نمایش‌داده‌شده صرفاً جنبهٔ اطلاعاتی دارند.</translation>
+    </message>
+    <message id="informationalPurposeText">
+        <source>This app is solely a display and calculation tool. No real currency exchange or financial transaction occurs in the app.</source>
+        <translation>این برنامه صرفاً ابزاری برای نمایش و محاسبه است. هیچ تبادل ارز یا تراکنش مالی واقعی در این برنامه انجام نمی‌شود.</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>در کلیپ‌بورد کپی شد</translation>
+    </message>
+</context>
+</TS>

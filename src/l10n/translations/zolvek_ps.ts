@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ps" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Zolvek</source>
+        <translation>زولوک</translation>
+    </message>
+    <message id="menu">
+        <source>Menu</source>
+        <translation>مینو</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>ژبه</translation>
+    </message>
+    <message id="showCurrenciesBy">
+        <source>Show currencies by</source>
+        <translation>اسعار وښایاست د</translation>
+    </message>
+    <message id="aboutUs">
+        <source>About Us</source>
+        <translation>زموږ په اړه</translation>
+    </message>
+    <message id="termsAndConditions">
+        <source>Terms and Conditions</source>
+        <translation>شرایط او مقررات</translation>
+    </message>
+    <message id="contactUs">
+        <source>Contact Us</source>
+        <translation>اړیکه ونیسئ</translation>
+    </message>
+    <message id="cash">
+        <source>Cash</source>
+        <translation>نغدي</translation>
+    </message>
+    <message id="transfer">
+        <source>Transfer</source>
+        <translation>لېږد</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>لوړ</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>ټیټ</translation>
+    </message>
+    <message id="noData">
+        <source>No Data</source>
+        <translation>هیڅ معلومات نشته</translation>
+    </message>
+    <message id="currencyManagement">
+        <source>Currency Management</source>
+        <translation>د اسعارو مدیریت</translation>
+    </message>
+    <message id="saveChanges">
+        <source>Save Changes</source>
+        <translation>بدلونونه خوندي کړئ</translation>
+    </message>
+    <message id="currencyToman">
+        <source>Toman</source>
+        <translation>تومان</translation>
+    </message>
+    <message id="currencyDollar">
+        <source>Dollar</source>
+        <translation>ډالر</translation>
+    </message>
+    <message id="currencyEuro">
+        <source>Euro</source>
+        <translation>یورو</translation>
+    </message>
+    <message id="currencyAed">
+        <source>Dirham</source>
+        <translation>درهم</translation>
+    </message>
+    <message id="currencyTether">
+        <source>Tether</source>
+        <translation>تیتر</translation>
+    </message>
+    <message id="aboutUsTitle">
+        <source>About Zolvek</source>
+        <translation>د زولوک په اړه</translation>
+    </message>
+    <message id="disclaimerTitle">
+        <source>Important Disclaimer</source>
+        <translation>مهم وضاحت</translation>
+    </message>
+    <message id="appPurposeTitle">
+        <source>App Purpose</source>
+        <translation>د اپلیکیشن موخه</translation>
+    </message>
+    <message id="contactUsTitle">
+        <source>Get in Touch</source>
+        <translation>موږ سره اړیکه ونیسئ</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>بریښنالیک</translation>
+    </message>
+    <message id="website">
+        <source>Website</source>
+        <translation>ویب پاڼه</translation>
+    </message>
+    <message id="termsTitle">
+        <source>Terms of Use</source>
+        <translation>د کارونې شرایط</translation>
+    </message>
+    <message id="noFinancialAdviceTitle">
+        <source>No Financial Advice</source>
+        <translation>هیڅ مالي مشوره نشته</translation>
+    </message>
+    <message id="informationalPurposeTitle">
+        <source>Informational Purpose</source>
+        <translation>معلوماتي موخه</translation>
+    </message>
+    <message id="aboutUsDescription">
+        <source>Zolvek is a specialized tool designed to help view and calculate currency rates and deals. This app is exclusively for internal use by Zolvek and serves only as an informational tool.</source>
+        <translation>زولوک یوه ځانګړې وسیله ده چې د اسعارو د نرخونو او معاملو د لیدلو او محاسبې لپاره جوړه شوې ده. دا اپلیکیشن یوازې د زولوک د داخلي کارونې لپاره دی او یوازې د یوې معلوماتي وسیلې په توګه کار کوي.</translation>
+    </message>
+    <message id="disclaimerText">
+        <source>This app does not perform any real financial transactions. It is solely an informational tool used to display currency rates and calculate potential trading scenarios. No actual money or currency exchange occurs within this app.</source>
+        <translation>دا اپلیکیشن هیڅ ریښتینې مالي راکړه ورکړه نه ترسره کوي. دا یوازې یوه معلوماتي وسیله ده چې د اسعارو د نرخونو د ښودلو او د احتمالي سوداګریزو سناریوګانو د محاسبې لپاره کارول کېږي. په دې اپلیکیشن کې د پیسو یا اسعارو هیڅ ریښتینې تبادله نه کېږي.</translation>
+    </message>
+    <message id="appPurposeText">
+        <source>The main purpose of this app is as a calculation and display tool. It helps users understand exchange scenarios and potential rates but does not execute any real financial transactions.</source>
+        <translation>د دې اپلیکیشن اصلي موخه دا ده چې د محاسبې او ښودنې د یوې وسیلې په توګه کار وکړي. دا له کاروونکو سره د تبادلې د سناریوګانو او احتمالي نرخونو په پوهېدو کې مرسته کوي، خو هیڅ ریښتینې مالي راکړه ورکړه نه ترسره کوي.</translation>
+    </message>
+    <message id="contactUsDescription">
+        <source>If you have any questions or need assistance, please contact us through one of the following channels:</source>
+        <translation>که کومه پوښتنه لرئ یا مرستې ته اړتیا لرئ، مهرباني وکړئ له لاندې لارو څخه د یوې له لارې موږ سره اړیکه ونیسئ:</translation>
+    </message>
+    <message id="termsDescription">
+        <source>By using this app, you acknowledge and agree that this is only an informational tool. The app is exclusively designed for Zolvek use and does not perform any real financial transactions.</source>
+        <translation>د دې اپلیکیشن په کارولو سره تاسو منئ او تاییدوئ چې دا یوازې یوه معلوماتي وسیله ده. دا اپلیکیشن یوازې د زولوک د کارونې لپاره جوړ شوی دی او هیڅ ریښتینې مالي راکړه ورکړه نه ترسره کوي.</translation>
+    </message>
+    <message id="noFinancialAdviceText">
+        <source>The information provided in this app does not constitute financial advice. All calculations and displayed rates are for informational purposes only.</source>
+        <translation>په دې اپلیکیشن کې وړاندې شوي معلومات مالي مشوره نه ګڼل کېږي. ټولې محاسبې او ښودل شوي نرخونه یوازې د معلوماتو لپاره دي.</translation>
+    </message>
+    <message id="informationalPurposeText">
+        <source>This app is solely a display and calculation tool. No real currency exchange or financial transaction occurs in the app.</source>
+        <translation>دا اپلیکیشن یوازې د ښودنې او محاسبې یوه وسیله ده. په اپلیکیشن کې د اسعارو هیڅ ریښتینې تبادله یا مالي راکړه ورکړه نه کېږي.</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>کلیپ بورډ ته کاپي شو</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Zolvek</source>
+        <translation>Zolvek</translation>
+    </message>
+    <message id="menu">
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="showCurrenciesBy">
+        <source>Show currencies by</source>
+        <translation>Dövizleri göster</translation>
+    </message>
+    <message id="aboutUs">
+        <source>About Us</source>
+        <translation>Hakkımızda</translation>
+    </message>
+    <message id="termsAndConditions">
+        <source>Terms and Conditions</source>
+        <translation>Şartlar ve Koşullar</translation>
+    </message>
+    <message id="contactUs">
+        <source>Contact Us</source>
+        <translation>Bize Ulaşın</translation>
+    </message>
+    <message id="cash">
+        <source>Cash</source>
+        <translation>Nakit</translation>
+    </message>
+    <message id="transfer">
+        <source>Transfer</source>
+        <translation>Havale</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>Yüksek</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>Düşük</translation>
+    </message>
+    <message id="noData">
+        <source>No Data</source>
+        <translation>Bilgi yok</translation>
+    </message>
+    <message id="currencyManagement">
+        <source>Currency Management</source>
+        <translation>Döviz Yönetimi</translation>
+    </message>
+    <message id="saveChanges">
+        <source>Save Changes</source>
+        <translation>Değişiklikleri Kaydet</translation>
+    </message>
+    <message id="currencyToman">
+        <source>Toman</source>
+        <translation>Toman</translation>
+    </message>
+    <message id="currencyDollar">
+        <source>Dollar</source>
+        <translation>Dolar</translation>
+    </message>
+    <message id="currencyEuro">
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message id="currencyAed">
+        <source>Dirham</source>
+        <translation>Dirhem</translation>
+    </message>
+    <message id="currencyTether">
+        <source>Tether</source>
+        <translation>Tether</translation>
+    </message>
+    <message id="aboutUsTitle">
+        <source>About Zolvek</source>
+        <translation>Zolvek Hakkında</translation>
+    </message>
+    <message id="disclaimerTitle">
+        <source>Important Disclaimer</source>
+        <translation>Önemli Uyarı</translation>
+    </message>
+    <message id="appPurposeTitle">
+        <source>App Purpose</source>
+        <translation>Uygulamanın Amacı</translation>
+    </message>
+    <message id="contactUsTitle">
+        <source>Get in Touch</source>
+        <translation>İletişime Geçin</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>E-posta</translation>
+    </message>
+    <message id="website">
+        <source>Website</source>
+        <translation>Web sitesi</translation>
+    </message>
+    <message id="termsTitle">
+        <source>Terms of Use</source>
+        <translation>Kullanım Şartları</translation>
+    </message>
+    <message id="noFinancialAdviceTitle">
+        <source>No Financial Advice</source>
+        <translation>Finansal Tavsiye Değildir</translation>
+    </message>
+    <message id="informationalPurposeTitle">
+        <source>Informational Purpose</source>
+        <translation>Bilgilendirme Amacı</translation>
+    </message>
+    <message id="aboutUsDescription">
+        <source>Zolvek is a specialized tool designed to help view and calculate currency rates and deals. This app is exclusively for internal use by Zolvek and serves only as an informational tool.</source>
+        <translation>Zolvek, döviz kurlarını ve işlemleri görüntülemeye ve hesaplamaya yardımcı olmak için tasarlanmış özel bir araçtır. Bu uygulama yalnızca Zolvek bünyesinde dahili kullanım içindir ve sadece bir bilgilendirme aracı olarak hizmet verir.</translation>
+    </message>
+    <message id="disclaimerText">
+        <source>This app does not perform any real financial transactions. It is solely an informational tool used to display currency rates and calculate potential trading scenarios. No actual money or currency exchange occurs within this app.</source>
+        <translation>Bu uygulama hiçbir gerçek finansal işlem gerçekleştirmez. Yalnızca döviz kurlarını görüntülemek ve olası alım satım senaryolarını hesaplamak için kullanılan bilgilendirme amaçlı bir araçtır. Bu uygulamada gerçek bir para transferi ya da döviz değişimi gerçekleşmez.</translation>
+    </message>
+    <message id="appPurposeText">
+        <source>The main purpose of this app is as a calculation and display tool. It helps users understand exchange scenarios and potential rates but does not execute any real financial transactions.</source>
+        <translation>Bu uygulamanın temel amacı bir hesaplama ve görüntüleme aracı olmaktır. Kullanıcıların döviz değişim senaryolarını ve olası kurları anlamalarına yardımcı olur, ancak hiçbir gerçek finansal işlem gerçekleştirmez.</translation>
+    </message>
+    <message id="contactUsDescription">
+        <source>If you have any questions or need assistance, please contact us through one of the following channels:</source>
+        <translation>Herhangi bir sorunuz varsa veya yardıma ihtiyacınız olursa lütfen aşağıdaki kanallardan biri aracılığıyla bizimle iletişime geçin:</translation>
+    </message>
+    <message id="termsDescription">
+        <source>By using this app, you acknowledge and agree that this is only an informational tool. The app is exclusively designed for Zolvek use and does not perform any real financial transactions.</source>
+        <translation>Bu uygulamayı kullanarak bunun yalnızca bilgilendirme amaçlı bir araç olduğunu kabul etmiş olursunuz. Uygulama yalnızca Zolvek'in kullanımı için tasarlanmıştır ve hiçbir gerçek finansal işlem gerçekleştirmez.</translation>
+    </message>
+    <message id="noFinancialAdviceText">
+        <source>The information provided in this app does not constitute financial advice. All calculations and displayed rates are for informational purposes only.</source>
+        <translation>Bu uygulamada sunulan bilgiler finansal tavsiye niteliği taşımaz. Tüm hesaplamalar ve gösterilen kurlar yalnızca bilgilendirme amaçlıdır.</translation>
+    </message>
+    <message id="informationalPurposeText">
+        <source>This app is solely a display and calculation tool. No real currency exchange or financial transaction occurs in the app.</source>
+        <translation>Bu uygulama yalnızca bir görüntüleme ve hesaplama aracıdır. Uygulamada gerçek bir döviz değişimi veya finansal işlem gerçekleşmez.</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>Panoya kopyalandı</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ur" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="appTitle">
+        <source>Zolvek</source>
+        <translation>زولوک</translation>
+    </message>
+    <message id="menu">
+        <source>Menu</source>
+        <translation>مینو</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message id="showCurrenciesBy">
+        <source>Show currencies by</source>
+        <translation>کرنسیز دکھائیں بذریعہ</translation>
+    </message>
+    <message id="aboutUs">
+        <source>About Us</source>
+        <translation>ہمارے بارے میں</translation>
+    </message>
+    <message id="termsAndConditions">
+        <source>Terms and Conditions</source>
+        <translation>شرائط و ضوابط</translation>
+    </message>
+    <message id="contactUs">
+        <source>Contact Us</source>
+        <translation>رابطہ کریں</translation>
+    </message>
+    <message id="cash">
+        <source>Cash</source>
+        <translation>نقد</translation>
+    </message>
+    <message id="transfer">
+        <source>Transfer</source>
+        <translation>ٹرانسفر</translation>
+    </message>
+    <message id="high">
+        <source>High</source>
+        <translation>زیادہ</translation>
+    </message>
+    <message id="low">
+        <source>Low</source>
+        <translation>کم</translation>
+    </message>
+    <message id="noData">
+        <source>No Data</source>
+        <translation>کوئی معلومات نہیں</translation>
+    </message>
+    <message id="currencyManagement">
+        <source>Currency Management</source>
+        <translation>کرنسی مینجمنٹ</translation>
+    </message>
+    <message id="saveChanges">
+        <source>Save Changes</source>
+        <translation>تبدیلیاں محفوظ کریں</translation>
+    </message>
+    <message id="currencyToman">
+        <source>Toman</source>
+        <translation>تومان</translation>
+    </message>
+    <message id="currencyDollar">
+        <source>Dollar</source>
+        <translation>ڈالر</translation>
+    </message>
+    <message id="currencyEuro">
+        <source>Euro</source>
+        <translation>یورو</translation>
+    </message>
+    <message id="currencyAed">
+        <source>Dirham</source>
+        <translation>درہم</translation>
+    </message>
+    <message id="currencyTether">
+        <source>Tether</source>
+        <translation>ٹیتر</translation>
+    </message>
+    <message id="aboutUsTitle">
+        <source>About Zolvek</source>
+        <translation>زولوک کے بارے میں</translation>
+    </message>
+    <message id="disclaimerTitle">
+        <source>Important Disclaimer</source>
+        <translation>اہم ڈسکلیمر</translation>
+    </message>
+    <message id="appPurposeTitle">
+        <source>App Purpose</source>
+        <translation>ایپ کا مقصد</translation>
+    </message>
+    <message id="contactUsTitle">
+        <source>Get in Touch</source>
+        <translation>ہم سے رابطہ کریں</translation>
+    </message>
+    <message id="email">
+        <source>Email</source>
+        <translation>ای میل</translation>
+    </message>
+    <message id="website">
+        <source>Website</source>
+        <translation>ویب سائٹ</translation>
+    </message>
+    <message id="termsTitle">
+        <source>Terms of Use</source>
+        <translation>استعمال کی شرائط</translation>
+    </message>
+    <message id="noFinancialAdviceTitle">
+        <source>No Financial Advice</source>
+        <translation>مالی مشورہ نہیں</translation>
+    </message>
+    <message id="informationalPurposeTitle">
+        <source>Informational Purpose</source>
+        <translation>معلوماتی مقصد</translation>
+    </message>
+    <message id="aboutUsDescription">
+        <source>Zolvek is a specialized tool designed to help view and calculate currency rates and deals. This app is exclusively for internal use by Zolvek and serves only as an informational tool.</source>
+        <translation>زولوک ایک خصوصی ٹول ہے جو کرنسی کے نرخ اور سودے دیکھنے اور ان کا حساب لگانے میں مدد کے لیے بنایا گیا ہے۔ یہ ایپ صرف زولوک کے اندرونی استعمال کے لیے ہے اور محض ایک معلوماتی ٹول کے طور پر کام کرتی ہے۔</translation>
+    </message>
+    <message id="disclaimerText">
+        <source>This app does not perform any real financial transactions. It is solely an informational tool used to display currency rates and calculate potential trading scenarios. No actual money or currency exchange occurs within this app.</source>
+        <translation>یہ ایپ کوئی حقیقی مالی لین دین نہیں کرتی۔ یہ صرف ایک معلوماتی ٹول ہے جو کرنسی کے نرخ دکھانے اور ممکنہ تجارتی منظرناموں کا حساب لگانے کے لیے استعمال ہوتا ہے۔ اس ایپ میں کوئی حقیقی رقم منتقل نہیں ہوتی اور نہ ہی کرنسی کا کوئی تبادلہ ہوتا ہے۔</translation>
+    </message>
+    <message id="appPurposeText">
+        <source>The main purpose of this app is as a calculation and display tool. It helps users understand exchange scenarios and potential rates but does not execute any real financial transactions.</source>
+        <translation>اس ایپ کا بنیادی مقصد حساب لگانے اور نرخ دکھانے کے ایک ٹول کے طور پر کام کرنا ہے۔ یہ صارفین کو تبادلے کے منظرنامے اور ممکنہ نرخ سمجھنے میں مدد دیتی ہے، لیکن کوئی حقیقی مالی لین دین انجام نہیں دیتی۔</translation>
+    </message>
+    <message id="contactUsDescription">
+        <source>If you have any questions or need assistance, please contact us through one of the following channels:</source>
+        <translation>اگر آپ کا کوئی سوال ہے یا آپ کو مدد درکار ہے تو براہِ کرم درج ذیل ذرائع میں سے کسی ایک کے ذریعے ہم سے رابطہ کریں:</translation>
+    </message>
+    <message id="termsDescription">
+        <source>By using this app, you acknowledge and agree that this is only an informational tool. The app is exclusively designed for Zolvek use and does not perform any real financial transactions.</source>
+        <translation>اس ایپ کو استعمال کر کے آپ تسلیم کرتے ہیں اور اس بات سے اتفاق کرتے ہیں کہ یہ صرف ایک معلوماتی ٹول ہے۔ یہ ایپ خاص طور پر زولوک کے استعمال کے لیے بنائی گئی ہے اور کوئی حقیقی مالی لین دین نہیں کرتی۔</translation>
+    </message>
+    <message id="noFinancialAdviceText">
+        <source>The information provided in this app does not constitute financial advice. All calculations and displayed rates are for informational purposes only.</source>
+        <translation>اس ایپ میں فراہم کردہ معلومات مالی مشورہ نہیں ہیں۔ تمام حسابات اور دکھائے گئے نرخ صرف معلوماتی مقاصد کے لیے ہیں۔</translation>
+    </message>
+    <message id="informationalPurposeText">
+        <source>This app is solely a display and calculation tool. No real currency exchange or financial transaction occurs in the app.</source>
+        <translation>یہ ایپ صرف معلومات دکھانے اور حساب لگانے کا ایک ٹول ہے۔ ایپ میں نہ کرنسی کا کوئی حقیقی تبادلہ ہوتا ہے اور نہ کوئی مالی لین دین۔</translation>
+    </message>
+    <message id="copiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>کلپ بورڈ پر کاپی ہو گیا</translation>
+    </message>
+</context>
+</TS>
