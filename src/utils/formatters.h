@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+// Prices to display text in the process-wide default locale (QLocale::setDefault): grouped
+// thousands, and either no fraction (a whole number with decimals <= 0) or exactly `decimals`
+// fraction digits. Text is parsed in the plain decimal syntax and counts as 0 when it does not
+// parse; numbers are taken as they are; any other value gives the empty text. Halves round away
+// from zero, judged on the shortest decimal form of the number, so 1.005 with two decimals
+// gives 1.01 as it reads, not 1.00 as its binary value would. A result that rounds to zero
+// carries no sign.
+[[nodiscard]] QString formatNumber(const QVariant& value, int decimals = 0);
+
+// The default formatting locale for an interface language: fa_IR for "fa", en_US for every
+// other code. The program starts with en_US, whatever the system's locale.
+void setDefaultFormattingLocale(const QString& languageCode);
+
+// formatNumber() for QML: Formatters.formatNumber(price, 4).
+class Formatters : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE [[nodiscard]] QString formatNumber(const QVariant& value, int decimals = 0) const;
+};
