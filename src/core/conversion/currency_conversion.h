@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/model/currencies_board_response.h"
+#include "data/model/rate_groups.h"
+
+#include <QString>
+
+// One board row, whose prices arrive in Toman, shown in the display currency of targetSymbol:
+// the prices (and those of its cash and remittance quotes) divided by the first rate of that
+// currency's group. The Toman rows ("TMN", "IRR") instead show how many Toman one unit of the
+// display currency costs, or 1 when the display currency is Toman itself. Without a usable
+// rate (no group, an empty group, a Toman group, a rate of 0) the row comes back unchanged.
+// The row itself is never changed; exFee is never converted.
+[[nodiscard]] CurrenciesBoardResponse convertCurrencyTo(const CurrenciesBoardResponse& row,
+                                                        const QString& targetSymbol,
+                                                        const RateGroups& rateGroups);
