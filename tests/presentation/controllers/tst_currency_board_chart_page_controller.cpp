@@ -134,9 +134,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("highestHigh");
         QTest::addColumn<double>("lowestLow");
 
-        const auto at = [](int hour) {
-            return u"2025-07-03T%1:00:00"_s.arg(hour, 2, 10, QChar(u'0'));
-        };
+        const auto at = [](int hour) { return u"2025-07-03T%1:00:00"_s.arg(hour, 2, 10, u'0'); };
         QTest::addRow("absent values")
             << std::optional<QList<TimeSeriesValues>>() << QList<double>{} << 0.0 << 0.0 << 0.0;
         QTest::addRow("no values")
@@ -208,8 +206,8 @@ private Q_SLOTS:
     void chartDataCarriesRangeAndLabels() {
         QList<TimeSeriesValues> candles;
         for (int hour = 0; hour < 25; ++hour) {
-            candles.append(candle(u"2025-07-03T%1:00:00"_s.arg(hour % 24, 2, 10, QChar(u'0')), 100,
-                                  110, 90, 105));
+            candles.append(
+                candle(u"2025-07-03T%1:00:00"_s.arg(hour % 24, 2, 10, u'0'), 100, 110, 90, 105));
         }
         const BarChartData data =
             CurrencyBoardChartPageController::chartDataFor(candles, 110, 90, 2, 14);
