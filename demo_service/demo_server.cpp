@@ -26,6 +26,7 @@ using Method = QHttpServerRequest::Method;
 using StatusCode = QHttpServerResponder::StatusCode;
 
 constexpr QSize letterPictureSize(1200, 400);
+constexpr qsizetype maxCachedPictures = 512;
 constexpr qint64 maxClockAdvanceSeconds = 10LL * 366 * 24 * 3600;
 
 StatusCode statusCode(int status) {
@@ -368,14 +369,15 @@ QHttpServerResponse DemoServer::picture(const QString& kind, const QString& file
     }
 
     const QString key = u"%1/%2@%3"_s.arg(kind, file).arg(size);
-    auto cached = m_pictures.constFind(key);
-    if (cached == m_pictures.constEnd()) {
-        const QByteArray png =
-            isIcon ? BadgePainter::symbolBadge(match.captured(1), size)
-                   : BadgePainter::letterBanner(letter->id, letter->name, letterPictureSize);
-        cached = m_pictures.insert(key, png);
-    }
-    return QHttpServerResponse("image/png", *cached);
+    if (const auto cached = m_pictures.constFind(key); cached != m_pictures.constEnd())
+        return QHttpServerResponse("image/png", *cached);
+    const QByteArray png =
+        isIcon ? BadgePainter::symbolBadge(match.captured(1), size)
+               : BadgePainter::letterBanner(letter->id, letter->name, letterPictureSize);
+    // The board's own pictures fit many times over; any name is drawn, but not kept forever.
+    if (m_pictures.size() < maxCachedPictures)
+        m_pictures.insert(key, png);
+    return QHttpServerResponse("image/png", png);
 }
 
 std::optional<QHttpServerResponse>
