@@ -2,14 +2,15 @@
 
 #include "utils/json/linked_map.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeString(QByteArray& out, const QString& text)
-{
+void writeString(QByteArray& out, const QString& text) {
     static const char hex[] = "0123456789abcdef";
     out += '"';
     qsizetype runStart = 0;
@@ -56,8 +57,7 @@ void writeString(QByteArray& out, const QString& text)
     out += '"';
 }
 
-void writeReal(QByteArray& out, double value)
-{
+void writeReal(QByteArray& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";
         return;
@@ -69,8 +69,7 @@ void writeReal(QByteArray& out, double value)
         out += ".0";
 }
 
-void write(QByteArray& out, const JsonValue& value)
-{
+void write(QByteArray& out, const JsonValue& value) {
     switch (value.type()) {
     case JsonValue::Type::null:
         out += "null";
@@ -119,90 +118,67 @@ void write(QByteArray& out, const JsonValue& value)
 } // namespace
 
 JsonValue::JsonValue(bool value)
-    : m_data(value)
-{
-}
+    : m_data(value) {}
 
 JsonValue::JsonValue(int value)
-    : m_data(qint64(value))
-{
-}
+    : m_data(qint64(value)) {}
 
 JsonValue::JsonValue(qint64 value)
-    : m_data(value)
-{
-}
+    : m_data(value) {}
 
 JsonValue::JsonValue(double value)
-    : m_data(value)
-{
-}
+    : m_data(value) {}
 
 JsonValue::JsonValue(QString value)
-    : m_data(std::move(value))
-{
-}
+    : m_data(std::move(value)) {}
 
 JsonValue::JsonValue(JsonList value)
-    : m_data(std::make_shared<const JsonList>(std::move(value)))
-{
-}
+    : m_data(std::make_shared<const JsonList>(std::move(value))) {}
 
 JsonValue::JsonValue(LinkedMap value)
-    : m_data(std::make_shared<const LinkedMap>(std::move(value)))
-{
-}
+    : m_data(std::make_shared<const LinkedMap>(std::move(value))) {}
 
-bool JsonValue::toBool() const
-{
+bool JsonValue::toBool() const {
     Q_ASSERT(isBool());
     return std::get<bool>(m_data);
 }
 
-qint64 JsonValue::toInteger() const
-{
+qint64 JsonValue::toInteger() const {
     Q_ASSERT(isInteger());
     return std::get<qint64>(m_data);
 }
 
-double JsonValue::toDouble() const
-{
+double JsonValue::toDouble() const {
     Q_ASSERT(isNumber());
     return isInteger() ? double(std::get<qint64>(m_data)) : std::get<double>(m_data);
 }
 
-const QString& JsonValue::toString() const
-{
+const QString& JsonValue::toString() const {
     Q_ASSERT(isString());
     return std::get<QString>(m_data);
 }
 
-const JsonList& JsonValue::toList() const
-{
+const JsonList& JsonValue::toList() const {
     Q_ASSERT(isList());
     return *std::get<std::shared_ptr<const JsonList>>(m_data);
 }
 
-const LinkedMap& JsonValue::toObject() const
-{
+const LinkedMap& JsonValue::toObject() const {
     Q_ASSERT(isObject());
     return *std::get<std::shared_ptr<const LinkedMap>>(m_data);
 }
 
-QByteArray JsonValue::toCompactJson() const
-{
+QByteArray JsonValue::toCompactJson() const {
     QByteArray out;
     write(out, *this);
     return out;
 }
 
-QString JsonValue::toText() const
-{
+QString JsonValue::toText() const {
     return isString() ? toString() : QString::fromUtf8(toCompactJson());
 }
 
-QString JsonValue::describeType(Type type)
-{
+QString JsonValue::describeType(Type type) {
     switch (type) {
     case Type::null:
         return u"null"_s;
@@ -221,8 +197,7 @@ QString JsonValue::describeType(Type type)
     return {};
 }
 
-bool operator==(const JsonValue& a, const JsonValue& b)
-{
+bool operator==(const JsonValue& a, const JsonValue& b) {
     if (a.type() != b.type())
         return false;
     switch (a.type()) {

@@ -15,8 +15,7 @@ using JsonList = QList<JsonValue>;
 // One immutable JSON value as an answer carried it. Unlike QJsonValue it keeps the order of
 // object keys (objects are LinkedMaps) and tells integers from reals, so a number is kept as
 // sent. Lists and objects are shared between copies, so copying a value is cheap.
-class JsonValue
-{
+class JsonValue {
 public:
     enum class Type { null, boolean, integer, real, text, list, object };
 
@@ -36,10 +35,7 @@ public:
     [[nodiscard]] bool isNull() const { return type() == Type::null; }
     [[nodiscard]] bool isBool() const { return type() == Type::boolean; }
     [[nodiscard]] bool isInteger() const { return type() == Type::integer; }
-    [[nodiscard]] bool isNumber() const
-    {
-        return type() == Type::integer || type() == Type::real;
-    }
+    [[nodiscard]] bool isNumber() const { return type() == Type::integer || type() == Type::real; }
     [[nodiscard]] bool isString() const { return type() == Type::text; }
     [[nodiscard]] bool isList() const { return type() == Type::list; }
     [[nodiscard]] bool isObject() const { return type() == Type::object; }

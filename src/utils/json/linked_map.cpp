@@ -1,12 +1,10 @@
 #include "linked_map.h"
 
-QString LinkedMap::normalised(QStringView key) const
-{
+QString LinkedMap::normalised(QStringView key) const {
     return m_keys == Qt::CaseInsensitive ? key.toString().toLower() : key.toString();
 }
 
-qsizetype LinkedMap::indexOf(QStringView key) const
-{
+qsizetype LinkedMap::indexOf(QStringView key) const {
     if (m_keys == Qt::CaseSensitive && m_index.isEmpty()) {
         for (qsizetype i = 0; i < m_entries.size(); ++i) {
             if (m_entries[i].first == key)
@@ -17,8 +15,7 @@ qsizetype LinkedMap::indexOf(QStringView key) const
     return m_index.value(normalised(key), -1);
 }
 
-void LinkedMap::insert(const QString& key, JsonValue value)
-{
+void LinkedMap::insert(const QString& key, JsonValue value) {
     if (const qsizetype at = indexOf(key); at >= 0) {
         m_entries[at].second = std::move(value);
         return;
@@ -32,20 +29,17 @@ void LinkedMap::insert(const QString& key, JsonValue value)
     }
 }
 
-const JsonValue* LinkedMap::find(QStringView key) const
-{
+const JsonValue* LinkedMap::find(QStringView key) const {
     const qsizetype at = indexOf(key);
     return at >= 0 ? &m_entries[at].second : nullptr;
 }
 
-JsonValue LinkedMap::value(QStringView key) const
-{
+JsonValue LinkedMap::value(QStringView key) const {
     const JsonValue* found = find(key);
     return found ? *found : JsonValue();
 }
 
-QStringList LinkedMap::keys() const
-{
+QStringList LinkedMap::keys() const {
     QStringList result;
     result.reserve(m_entries.size());
     for (const auto& [key, value] : m_entries)
@@ -53,7 +47,6 @@ QStringList LinkedMap::keys() const
     return result;
 }
 
-bool operator==(const LinkedMap& a, const LinkedMap& b)
-{
+bool operator==(const LinkedMap& a, const LinkedMap& b) {
     return a.m_keys == b.m_keys && a.m_entries == b.m_entries;
 }

@@ -12,16 +12,13 @@
 // either exactly, as in a decoded answer, or without regard to letter case, as in the maps that
 // MapEx::convertToLinkedMap makes: two keys are then equal when their lower-case forms are.
 // Inserting an equal key replaces the value and keeps the earlier key's spelling and place.
-class LinkedMap
-{
+class LinkedMap {
 public:
     using Entry = std::pair<QString, JsonValue>;
     using const_iterator = QList<Entry>::const_iterator;
 
     explicit LinkedMap(Qt::CaseSensitivity keys = Qt::CaseSensitive)
-        : m_keys(keys)
-    {
-    }
+        : m_keys(keys) {}
 
     void insert(const QString& key, JsonValue value);
 
