@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/network/http_interceptor.h"
+#include "core/network/http_response.h"
+#include "core/network/query_parameters.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+// The HTTP client of the finance service, on QNetworkAccessManager. Requests pass the
+// interceptor chain, answers are decoded by content type, and every failure is thrown as an
+// HttpFailure. Several requests may run at once.
+//
+// Redirects are followed by the client itself, at most maxRedirects times: never from https to
+// http, and to another origin than the configured one without the "Authorization" header, so
+// the token only ever goes to the finance service. A refused redirect is a bad response.
+class HttpClient {
+public:
+    struct Options {
+        // The finance service's origin. When absent, every request fails at once, unsent,
+        // as a cancel whose message is baseUrlProblem.
+        std::optional<QUrl> baseUrl{};
+        QString baseUrlProblem{};
+        // From the start of a request until it has been sent; there is no send or receive
+        // time-out, so a slow answer on an open connection is awaited.
+        std::chrono::milliseconds connectTimeout = std::chrono::seconds(60);
+        int maxRedirects = 5;
+    };
+
+    explicit HttpClient(Options options);
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+    ~HttpClient();
+
+    // Interceptors run in the order they were added.
+    void addInterceptor(std::shared_ptr<HttpInterceptor> interceptor);
+
+    // A GET of path (on the base URL) or of a full address. Throws HttpFailure.
+    [[nodiscard]] QCoro::Task<HttpResponse> get(QString path, QueryParameters queryParameters = {});
+    // Sends request (its base URL is set to the configured one). Throws HttpFailure.
+    [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request);
+
+    [[nodiscard]] const Options& options() const { return m_options; }
+
+private:
+    [[nodiscard]] QCoro::Task<HttpResponse> transfer(const HttpRequest& request);
+    [[nodiscard]] HttpFailure passErrorSteps(HttpFailure failure) const;
+
+    Options m_options;
+    QList<std::shared_ptr<HttpInterceptor>> m_interceptors;
+    QNetworkAccessManager m_manager;
+};

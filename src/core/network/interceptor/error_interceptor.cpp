@@ -1,0 +1,5 @@
+#include "error_interceptor.h"
+
+void ErrorInterceptor::onError(HttpFailure& /*failure*/) {
+    // Unchanged: retrying and describing failures is the request executor's work.
+}

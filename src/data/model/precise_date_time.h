@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// A date-time to the microsecond (QDateTime stops at the millisecond), as candle times arrive.
+class PreciseDateTime {
+public:
+    PreciseDateTime() = default;
+    PreciseDateTime(QDateTime dateTime, int extraMicroseconds = 0)
+        : m_dateTime(std::move(dateTime))
+        , m_extraMicroseconds(extraMicroseconds) {}
+
+    // Accepts a date of year, month and day (YYYY-MM-DD, dashes optional), optionally followed
+    // by "T" or one space and a time: hours, optional minutes, optional seconds (colons
+    // optional), an optional fraction of seconds after "." or ",", and an optional zone, "Z",
+    // "z" or a sign with two-digit hours and optional minutes. Without a zone the value is local
+    // time; with one it is converted to UTC. Throws FormatError for anything else, also for a
+    // date or time that does not exist (month 13, 25 o'clock).
+    [[nodiscard]] static PreciseDateTime parse(QStringView text);
+
+    // ISO 8601 extended form with milliseconds, microseconds too when they are not zero, "Z" at
+    // the end for UTC and no zone for local time.
+    [[nodiscard]] QString toIsoString() const;
+
+    [[nodiscard]] const QDateTime& dateTime() const { return m_dateTime; }
+    // The microseconds beyond the millisecond of dateTime(), 0 to 999.
+    [[nodiscard]] int extraMicroseconds() const { return m_extraMicroseconds; }
+
+private:
+    QDateTime m_dateTime;
+    int m_extraMicroseconds = 0;
+};

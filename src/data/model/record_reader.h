@@ -1,0 +1,97 @@
+#pragma once
+
+#include "utils/json/format_error.h"
+#include "utils/json/json_number.h"
+#include "utils/json/linked_map.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Reads the fields of one wire record from a JSON object. Optional fields are absent when the
+// key is missing or null; required ones must be there. A value of the wrong JSON type, optional
+// or not, throws FormatError naming the record and the key, e.g.
+// CurrenciesBoardResponse "cashs"[1]: Cashs "price": expected a number, got a text
+class RecordReader {
+public:
+    RecordReader(const LinkedMap& object, QStringView record)
+        : m_object(object)
+        , m_record(record) {}
+
+    [[nodiscard]] std::optional<QString> optionalText(QStringView key) const;
+    [[nodiscard]] QString text(QStringView key) const;
+    [[nodiscard]] std::optional<bool> optionalBool(QStringView key) const;
+    [[nodiscard]] bool boolean(QStringView key) const;
+    // Integers drop any fraction, towards zero.
+    [[nodiscard]] std::optional<qint64> optionalInteger(QStringView key) const;
+    [[nodiscard]] qint64 integer(QStringView key) const;
+    [[nodiscard]] std::optional<double> optionalReal(QStringView key) const;
+    // A number kept as sent.
+    [[nodiscard]] JsonNumber number(QStringView key) const;
+
+    // A required key whose value, null included, is handed to read(value), which throws
+    // FormatError for what it cannot take; the message then gains the record and the key.
+    template <typename Read>
+    [[nodiscard]] auto converted(QStringView key, Read read) const {
+        const JsonValue* value = m_object.find(key);
+        if (!value)
+            fail(key, QStringLiteral("required but missing"));
+        try {
+            return read(*value);
+        } catch (const FormatError& error) {
+            throw FormatError(prefix(key) + error.message());
+        }
+    }
+
+    // A nested record under key.
+    template <typename Record>
+    [[nodiscard]] std::optional<Record> optionalRecord(QStringView key) const {
+        const JsonValue* value = present(key);
+        if (!value)
+            return std::nullopt;
+        expect(key, *value, JsonValue::Type::object);
+        try {
+            return Record::fromJson(value->toObject());
+        } catch (const FormatError& error) {
+            throw FormatError(prefix(key) + error.message());
+        }
+    }
+
+    // A list of nested records under key, read in order; every element must be an object.
+    template <typename Record>
+    [[nodiscard]] std::optional<QList<Record>> optionalList(QStringView key) const {
+        const JsonValue* value = present(key);
+        if (!value)
+            return std::nullopt;
+        expect(key, *value, JsonValue::Type::list);
+        const JsonList& elements = value->toList();
+        QList<Record> records;
+        records.reserve(elements.size());
+        for (qsizetype i = 0; i < elements.size(); ++i) {
+            const JsonValue& element = elements[i];
+            if (!element.isObject())
+                fail(key, i, expected(JsonValue::Type::object, element));
+            try {
+                records.append(Record::fromJson(element.toObject()));
+            } catch (const FormatError& error) {
+                fail(key, i, error.message());
+            }
+        }
+        return records;
+    }
+
+private:
+    // The value under key when it is neither missing nor null.
+    [[nodiscard]] const JsonValue* present(QStringView key) const;
+    [[nodiscard]] const JsonValue& requiredValue(QStringView key) const;
+    void expect(QStringView key, const JsonValue& value, JsonValue::Type type) const;
+    [[nodiscard]] QString prefix(QStringView key) const;
+    [[nodiscard]] static QString expected(JsonValue::Type type, const JsonValue& actual);
+    [[noreturn]] void fail(QStringView key, const QString& what) const;
+    [[noreturn]] void fail(QStringView key, qsizetype index, const QString& what) const;
+    [[nodiscard]] qint64 toInteger(QStringView key, const JsonValue& value) const;
+
+    const LinkedMap& m_object;
+    QStringView m_record;
+};
