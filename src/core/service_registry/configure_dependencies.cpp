@@ -1,8 +1,17 @@
 #include "configure_dependencies.h"
 
+#include "core/network/api_service.h"
+#include "core/network/http_client.h"
 #include "core/service_registry/module/app_module.h"
 #include "core/service_registry/module/network_module.h"
 #include "core/settings/service_settings.h"
+#include "data/data_source/finance_api_remote_data_source_impl.h"
+#include "data/repository/finance_api_repository_impl.h"
+#include "domain/usecase/fetch_currencies_board_use_case.h"
+#include "domain/usecase/fetch_group_id_currencies_use_case.h"
+#include "domain/usecase/fetch_letter_use_case.h"
+#include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "domain/usecase/fetch_time_series_use_case.h"
 #include "platform/service_locator.h"
 
 #include <QSettings>
@@ -19,7 +28,31 @@ bool configureDependencies(ServiceLocator& registry, const ServiceSettings& sett
     registry.registerSingleton<QSettings>(std::move(preferences));
     registry.registerSingleton<ServiceSettings>(std::make_shared<ServiceSettings>(settings));
 
-    // 2-10: the data layer, each built at its first lookup.
-    Q_UNUSED(networkModule);
+    // 2-10: the data layer, each built at its first lookup and then shared.
+    registry.registerLazySingleton<HttpClient>(
+        [networkModule](ServiceLocator&) { return networkModule->httpClient(); });
+    registry.registerLazySingleton<ApiService>(
+        [](ServiceLocator& r) { return std::make_shared<ApiService>(r.get<HttpClient>()); });
+    registry.registerLazySingleton<FinanceApiRemoteDataSource>([](ServiceLocator& r) {
+        return std::make_shared<FinanceApiRemoteDataSourceImpl>(r.get<ApiService>());
+    });
+    registry.registerLazySingleton<FinanceApiRepository>([](ServiceLocator& r) {
+        return std::make_shared<FinanceApiRepositoryImpl>(r.get<FinanceApiRemoteDataSource>());
+    });
+    registry.registerLazySingleton<FetchTimeSeriesUseCase>([](ServiceLocator& r) {
+        return std::make_shared<FetchTimeSeriesUseCase>(r.get<FinanceApiRepository>());
+    });
+    registry.registerLazySingleton<FetchPrefLangUseCase>([](ServiceLocator& r) {
+        return std::make_shared<FetchPrefLangUseCase>(r.get<FinanceApiRepository>());
+    });
+    registry.registerLazySingleton<FetchGroupIdCurrenciesUseCase>([](ServiceLocator& r) {
+        return std::make_shared<FetchGroupIdCurrenciesUseCase>(r.get<FinanceApiRepository>());
+    });
+    registry.registerLazySingleton<FetchCurrenciesBoardUseCase>([](ServiceLocator& r) {
+        return std::make_shared<FetchCurrenciesBoardUseCase>(r.get<FinanceApiRepository>());
+    });
+    registry.registerLazySingleton<FetchLetterUseCase>([](ServiceLocator& r) {
+        return std::make_shared<FetchLetterUseCase>(r.get<FinanceApiRepository>());
+    });
     return true;
 }
