@@ -1,16 +1,27 @@
 #include "core/service_registry/configure_dependencies.h"
 #include "core/service_registry/service_registry.h"
 #include "core/settings/service_settings.h"
+#include "l10n/l10n.h"
+#include "platform/app_locale.h"
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+#include "platform/snack_bar.h"
 #include "platform/toolkit_error_hook.h"
 #include "platform/uncaught_errors.h"
 #include "platform/window_manager.h"
+#include "presentation/controllers/zolvek_app_controller.h"
+#include "presentation/resource/app_dimens.h"
+#include "presentation/theme/app_fonts.h"
+#include "routes/app_pages.h"
 #include "utils/log_service.h"
 #include "utils/utils.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
@@ -87,12 +98,38 @@ int main(int argc, char* argv[]) {
     // 4: the package information, not awaited.
     Utils::initDeviceInfo();
 
-    // 8, 9: the two error hooks.
+    // The route library: the locale re-translates everything, controllers become ready after
+    // the next drawn frame, back closes a showing snack bar first.
     QQmlApplicationEngine engine;
+    AppLocale::instance().addListener([&engine](const QString& language) {
+        L10n::instance().setLanguage(language);
+        engine.retranslate();
+    });
+    ControllerRegistry::instance().setFrameScheduler([&engine](std::function<void()> callback) {
+        const auto roots = engine.rootObjects();
+        auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+        if (!window || !window->isVisible()) {
+            QTimer::singleShot(0, &engine, std::move(callback));
+            return;
+        }
+        QObject::connect(window, &QQuickWindow::frameSwapped, &engine, std::move(callback),
+                         Qt::SingleShotConnection);
+        window->update();
+    });
+    Navigator::instance().setCloseSnackBar([] { return SnackBar::instance().close(); });
+    AppPages::install(Navigator::instance());
+
+    // 5: the one application controller, for the whole run.
+    ControllerRegistry::instance().put(serviceRegistry().get<ZolvekAppController>());
+
+    // 8, 9: the two error hooks.
     ToolkitErrorHook::install(engine);
     UncaughtErrors::installLogHandler();
 
     // 6, 7 and 10: the root, then the window it makes, prepared, shown and focused.
+    if (!AppFonts::install(&problem))
+        LogService::logError(u"Bundled fonts could not be loaded"_s, problem);
+    QQuickStyle::setStyle(u"Material"_s);
     engine.addImportPath(u"qrc:/"_s);
     const bool measureStartup = qEnvironmentVariableIntValue("ZOLVEK_EXIT_AFTER_FIRST_FRAME") == 1;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
@@ -102,6 +139,7 @@ int main(int argc, char* argv[]) {
                              return;
                          if (measureStartup)
                              exitAfterFirstFrame(window, sinceMain);
+                         AppDimens::instance().setWindow(window);
                          WindowManager::prepareAndShow(window);
                      });
     engine.load(QUrl(u"qrc:/Zolvek/ZolvekApp.qml"_s));

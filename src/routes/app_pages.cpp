@@ -2,6 +2,7 @@
 
 #include "presentation/binding/currency_board_chart_page_binding.h"
 #include "presentation/binding/currency_board_detail_page_binding.h"
+#include "presentation/binding/currency_board_page_binding.h"
 #include "presentation/binding/splash_page_binding.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ QUrl page(const QString& type) {
 // >>> The board route's binding (CurrencyBoardPageBinding) goes here. Until it exists the board
 // page opens without a controller registered for it.
 AppPages::Binding currencyBoardPageBinding() {
-    return {};
+    return &CurrencyBoardPageBinding::dependencies;
 }
 // <<<
 

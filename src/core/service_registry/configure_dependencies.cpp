@@ -5,6 +5,8 @@
 #include "core/service_registry/module/app_module.h"
 #include "core/service_registry/module/network_module.h"
 #include "core/settings/service_settings.h"
+#include "platform/app_locale.h"
+#include "presentation/controllers/zolvek_app_controller.h"
 #include "data/data_source/finance_api_remote_data_source_impl.h"
 #include "data/repository/finance_api_repository_impl.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
@@ -53,6 +55,11 @@ bool configureDependencies(ServiceLocator& registry, const ServiceSettings& sett
     });
     registry.registerLazySingleton<FetchLetterUseCase>([](ServiceLocator& r) {
         return std::make_shared<FetchLetterUseCase>(r.get<FinanceApiRepository>());
+    });
+    // 11: the application controller, a new one at every lookup (start-up looks it up once).
+    registry.registerFactory<ZolvekAppController>([](ServiceLocator& r) {
+        return std::make_shared<ZolvekAppController>(r.get<QSettings>(), r.get<FetchPrefLangUseCase>(),
+                                                     AppLocale::instance());
     });
     return true;
 }
