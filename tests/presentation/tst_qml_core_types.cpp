@@ -31,7 +31,7 @@ private Q_SLOTS:
                 property real space6: AppDimens.space6
                 property var deviceType: AppDimens.currentDeviceType
                 property string persianFont: AppThemes.fontFamily("fa")
-                property color accent: AppThemes.accent
+                property var accent: AppThemes.accent
                 property string price: Formatters.formatNumber("1234.5", 4)
                 property int tether: CurrencyConvertorType.tether
                 property int tablet: DeviceType.tablet

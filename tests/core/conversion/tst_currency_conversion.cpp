@@ -58,7 +58,7 @@ QString text(Price value) {
 }
 
 QString describe(const PriceQuote& q) {
-    return text(q.price()) + u'/' + text(q.buyPrice()) + u'/' + text(q.sellPrice()) + u" fee " +
+    return text(q.price()) + u'/' + text(q.buyPrice()) + u'/' + text(q.sellPrice()) + u" fee "_s +
            text(q.exFee());
 }
 
@@ -69,14 +69,14 @@ QString describe(const std::optional<QList<Quote>>& quotes) {
     QStringList parts;
     for (const Quote& q : *quotes)
         parts.append(describe(q));
-    return u'[' + parts.join(u", ") + u']';
+    return u'[' + parts.join(u", "_s) + u']';
 }
 
 // The prices of a row and of its quotes, and the fields conversion never touches.
 QString describe(const CurrenciesBoardResponse& r) {
-    return r.symbol().value_or(u"?"_s) + u": " + text(r.price()) + u'/' + text(r.buyPrice()) +
-           u'/' + text(r.sellPrice()) + u" cashs " + describe(r.cashs()) + u" remittances " +
-           describe(r.remittances()) + u" | " + r.title().value_or(QString()) + u' ' +
+    return r.symbol().value_or(u"?"_s) + u": "_s + text(r.price()) + u'/' + text(r.buyPrice()) +
+           u'/' + text(r.sellPrice()) + u" cashs "_s + describe(r.cashs()) + u" remittances "_s +
+           describe(r.remittances()) + u" | "_s + r.title().value_or(QString()) + u' ' +
            r.image().value_or(QString()) + u' ' + QString::number(r.order().value_or(-1)) + u' ' +
            r.cashGroupId().value_or(QString()) + u' ' +
            (r.isRegister().value_or(false) ? u"registered"_s : u"plain"_s);
