@@ -24,4 +24,9 @@ public:
 
     // The version as the menu footer shows it: up to, not including, its first "-".
     [[nodiscard]] static QString shortVersion(const QString& version);
+
+    // Shares a text: the desktop has no share sheet, so the text goes to the clipboard. When
+    // that fails, "❌ Share failed: " and the reason go to the console and nothing is shown.
+    // Returns whether the clipboard took the text (the caller then says so).
+    static bool shareContent(const QString& text);
 };

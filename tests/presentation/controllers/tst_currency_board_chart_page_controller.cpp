@@ -20,8 +20,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto seriesPath = "/FinanceApi/time-series";
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double plusInfinity = std::numeric_limits<double>::infinity();
 
 // Three hours, delivered newest first.
 constexpr auto series = R"({
@@ -134,7 +134,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("highestHigh");
         QTest::addColumn<double>("lowestLow");
 
-        const auto at = [](int hour) { return u"2025-07-03T%1:00:00"_s.arg(hour, 2, 10, u'0'); };
+        const auto at = [](int hour) {
+            return u"2025-07-03T%1:00:00"_s.arg(hour, 2, 10, QChar(u'0'));
+        };
         QTest::addRow("absent values")
             << std::optional<QList<TimeSeriesValues>>() << QList<double>{} << 0.0 << 0.0 << 0.0;
         QTest::addRow("no values")
@@ -151,14 +153,15 @@ private Q_SLOTS:
                                    candle(u"2025-07-03T10:00:00.000001"_s, 1, 1, 1, 1)})
             << QList<double>{1, 2} << 2.0 << 1.0 << 1.0;
         // A NaN high poisons the running maximum from then on, whatever follows.
-        QTest::addRow("NaN high") << std::optional(QList{candle(at(1), 1, nan, 0.5, 1),
+        QTest::addRow("NaN high") << std::optional(QList{candle(at(1), 1, notANumber, 0.5, 1),
                                                          candle(at(2), 1, 7, 0.5, 1)})
                                   << QList<double>{1, 1} << 1.0 << 0.0 << 0.5;
         QTest::addRow("NaN low") << std::optional(QList{candle(at(1), 1, 2, 0.5, 1),
-                                                        candle(at(2), 1, 3, nan, 4)})
+                                                        candle(at(2), 1, 3, notANumber, 4)})
                                  << QList<double>{1, 4} << 4.0 << 3.0 << 0.0;
-        QTest::addRow("infinite high") << std::optional(QList{candle(at(1), 1, infinity, 0.5, 1)})
-                                       << QList<double>{1} << 1.0 << 0.0 << 0.5;
+        QTest::addRow("infinite high")
+            << std::optional(QList{candle(at(1), 1, plusInfinity, 0.5, 1)}) << QList<double>{1}
+            << 1.0 << 0.0 << 0.5;
     }
     void applyResponse() {
         QFETCH(std::optional<QList<TimeSeriesValues>>, values);
@@ -179,10 +182,10 @@ private Q_SLOTS:
     }
 
     void buildGroupsMakesWickThenBody() {
-        const QList candles{candle(u"2025-07-03T10:00:00"_s, 1.0, 1.5, 0.5, 1.2),  // rise
-                            candle(u"2025-07-03T11:00:00"_s, 1.2, 1.3, 0.9, 1.0),  // fall
-                            candle(u"2025-07-03T12:00:00"_s, 1.0, 1.1, 0.9, 1.0),  // flat
-                            candle(u"2025-07-03T13:00:00"_s, nan, 1.1, 0.9, 1.0)}; // unknown
+        const QList candles{candle(u"2025-07-03T10:00:00"_s, 1.0, 1.5, 0.5, 1.2),         // rise
+                            candle(u"2025-07-03T11:00:00"_s, 1.2, 1.3, 0.9, 1.0),         // fall
+                            candle(u"2025-07-03T12:00:00"_s, 1.0, 1.1, 0.9, 1.0),         // flat
+                            candle(u"2025-07-03T13:00:00"_s, notANumber, 1.1, 0.9, 1.0)}; // unknown
         const auto groups = CurrencyBoardChartPageController::buildGroups(candles, 2, 14);
         QCOMPARE(groups.size(), 4);
         const QColor rise = QColor::fromRgba(0xFF29AA5F);
@@ -206,8 +209,8 @@ private Q_SLOTS:
     void chartDataCarriesRangeAndLabels() {
         QList<TimeSeriesValues> candles;
         for (int hour = 0; hour < 25; ++hour) {
-            candles.append(
-                candle(u"2025-07-03T%1:00:00"_s.arg(hour % 24, 2, 10, u'0'), 100, 110, 90, 105));
+            candles.append(candle(u"2025-07-03T%1:00:00"_s.arg(hour % 24, 2, 10, QChar(u'0')), 100,
+                                  110, 90, 105));
         }
         const BarChartData data =
             CurrencyBoardChartPageController::chartDataFor(candles, 110, 90, 2, 14);

@@ -1,0 +1,9 @@
+#pragma once
+
+class ControllerRegistry;
+
+// The chart route's binding: registers the chart controller, built at its first lookup with
+// FetchTimeSeriesUseCase from the service registry.
+namespace CurrencyBoardChartPageBinding {
+void dependencies(ControllerRegistry& controllers);
+}

@@ -1,0 +1,259 @@
+#include "currency_board_chart_page_controller.h"
+
+#include "domain/usecase/fetch_time_series_use_case.h"
+#include "l10n/l10n.h"
+#include "platform/navigator.h"
+#include "platform/uncaught_errors.h"
+#include "presentation/resource/app_dimens.h"
+#include "presentation/widgets/chart/chart_axis.h"
+#include "utils/log_service.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T>
+T argumentOf(const QVariantMap& arguments, const QString& key) {
+    const auto it = arguments.constFind(key);
+    if (it == arguments.cend())
+        throw std::invalid_argument("the chart page needs the argument " + key.toStdString());
+    if (it->metaType() != QMetaType::fromType<T>()) {
+        throw std::invalid_argument(
+            "the chart page's argument " + key.toStdString() + " is a " +
+            std::string(it->metaType().name() ? it->metaType().name() : "nothing") + ", not a " +
+            QMetaType::fromType<T>().name());
+    }
+    return it->template value<T>();
+}
+
+// Oldest first; the time stamps carry microseconds beyond QDateTime's milliseconds.
+bool isOlder(const TimeSeriesValues& a, const TimeSeriesValues& b) {
+    if (a.datetime() != b.datetime())
+        return a.datetime() < b.datetime();
+    return a.preciseDatetime().extraMicroseconds() < b.preciseDatetime().extraMicroseconds();
+}
+
+// max and min that keep a NaN once one has been seen.
+double maxKeepingNaN(double running, double value) {
+    if (std::isnan(running) || std::isnan(value))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::max(running, value);
+}
+double minKeepingNaN(double running, double value) {
+    if (std::isnan(running) || std::isnan(value))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::min(running, value);
+}
+
+double finiteOrZero(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+CurrencyBoardChartPageController::CurrencyBoardChartPageController(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies)) {
+    Q_ASSERT(m_dependencies.fetchTimeSeriesUseCase);
+    Q_ASSERT(m_dependencies.navigator);
+    // The bar widths come from the size table, which is recomputed after a language change.
+    connect(&AppDimens::instance(), &AppDimens::changed, this,
+            &CurrencyBoardChartPageController::chartDataChanged);
+}
+
+CurrencyBoardChartPageController::~CurrencyBoardChartPageController() = default;
+
+void CurrencyBoardChartPageController::onReady() {
+    const QVariantMap arguments = m_dependencies.navigator->arguments();
+    m_currencyBoardData = argumentOf<CurrenciesBoardResponse>(arguments, u"currency_board_data"_s);
+    m_timeSeriesRequest = argumentOf<TimeSeriesRequest>(arguments, u"time_series_request"_s);
+    Q_EMIT currencyBoardDataChanged();
+    Q_EMIT timeSeriesRequestChanged();
+    UncaughtErrors::runDetached(fetchCandles());
+}
+
+void CurrencyBoardChartPageController::onClose() {
+    m_closed = true;
+    m_autoRefreshTimer.reset();
+}
+
+void CurrencyBoardChartPageController::refetch() {
+    UncaughtErrors::runDetached(fetchCandles());
+}
+
+QCoro::Task<> CurrencyBoardChartPageController::fetchCandles() {
+    QPointer<CurrencyBoardChartPageController> self(this);
+    setLoading(true);
+    setErrorText({});
+
+    std::optional<ApiResult<TimeSeriesResponse>> result;
+    try {
+        result = co_await m_dependencies.fetchTimeSeriesUseCase->call(m_timeSeriesRequest);
+    } catch (const std::exception& error) {
+        // An answer that could not be read into records ends like any failure, not with a
+        // spinner that never stops.
+        LogService::logError(u"Time series could not be read"_s, QString::fromUtf8(error.what()));
+    }
+    // A result that arrives after the page has closed is dropped, and starts no timer.
+    if (!self || m_closed)
+        co_return;
+
+    if (!result) {
+        applyFailure();
+    } else {
+        std::move(*result).fold([this](ErrorResponse&&) { applyFailure(); },
+                                [this](TimeSeriesResponse&& response) {
+                                    _applyResponse(response);
+                                    _startAutoRefresh();
+                                });
+    }
+    setLoading(false);
+}
+
+void CurrencyBoardChartPageController::applyFailure() {
+    // Whatever the failure says, the page shows "No Data"; a running timer keeps running.
+    setErrorText(L10n::instance().noData());
+    if (!m_candles.isEmpty()) {
+        m_candles.clear();
+        Q_EMIT candlesChanged();
+    }
+    setSummary(0, 0, 0);
+    Q_EMIT chartDataChanged();
+}
+
+void CurrencyBoardChartPageController::_applyResponse(const TimeSeriesResponse& response) {
+    QList<TimeSeriesValues> values = response.values().value_or(QList<TimeSeriesValues>());
+    std::stable_sort(values.begin(), values.end(), isOlder);
+    m_candles = std::move(values);
+    Q_EMIT candlesChanged();
+
+    if (m_candles.isEmpty()) {
+        setSummary(0, 0, 0);
+        Q_EMIT chartDataChanged();
+        return;
+    }
+    double highest = -std::numeric_limits<double>::infinity();
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const auto& candle : std::as_const(m_candles)) {
+        highest = maxKeepingNaN(highest, candle.high());
+        lowest = minKeepingNaN(lowest, candle.low());
+    }
+    setSummary(m_candles.constLast().close(), finiteOrZero(highest), finiteOrZero(lowest));
+    Q_EMIT chartDataChanged();
+}
+
+void CurrencyBoardChartPageController::_startAutoRefresh() {
+    if (m_closed)
+        return; // no timer outlives the page
+    m_autoRefreshTimer = std::make_unique<QTimer>();
+    m_autoRefreshTimer->setInterval(m_dependencies.refreshPeriod);
+    connect(m_autoRefreshTimer.get(), &QTimer::timeout, this,
+            [this] { UncaughtErrors::runDetached(fetchCandles()); });
+    m_autoRefreshTimer->start();
+}
+
+double CurrencyBoardChartPageController::niceInterval(double min, double max) {
+    const double range = std::abs(max - min);
+    if (range == 0)
+        return max == 0 ? 1.0 / 5 : std::abs(max) / 5;
+    const double rough = range / 5;
+    const int exponent = int(std::floor(std::log(rough) / 2.302585092994046));
+    double magnitude = 1;
+    if (exponent >= 0) {
+        for (int i = 0; i < exponent; ++i)
+            magnitude *= 10;
+    } else {
+        magnitude = std::pow(10.0, exponent);
+    }
+    const double residual = rough / magnitude;
+    double nice = 10;
+    if (residual < 1.5)
+        nice = 1;
+    else if (residual < 3)
+        nice = 2;
+    else if (residual < 7)
+        nice = 5;
+    return nice * magnitude;
+}
+
+QList<ChartBarGroup> CurrencyBoardChartPageController::buildGroups() const {
+    return buildGroups(m_candles, AppDimens::instance().space2(), AppDimens::instance().space12());
+}
+
+QList<ChartBarGroup>
+CurrencyBoardChartPageController::buildGroups(const QList<TimeSeriesValues>& candles,
+                                              double wickWidth, double bodyWidth) {
+    QList<ChartBarGroup> groups;
+    groups.reserve(candles.size());
+    for (qsizetype i = 0; i < candles.size(); ++i) {
+        const TimeSeriesValues& candle = candles.at(i);
+        // A comparison with a NaN is false: such a candle falls.
+        const QColor color(candle.open() <= candle.close() ? riseColor : fallColor);
+        const ChartBar wick{
+            .fromY = candle.low(), .toY = candle.high(), .color = color, .width = wickWidth};
+        const ChartBar body{.fromY = std::min(candle.open(), candle.close()),
+                            .toY = std::max(candle.open(), candle.close()),
+                            .color = color,
+                            .width = bodyWidth};
+        groups.append(ChartBarGroup{.x = double(i), .bars = {wick, body}});
+    }
+    return groups;
+}
+
+BarChartData CurrencyBoardChartPageController::chartDataFor(const QList<TimeSeriesValues>& candles,
+                                                            double highestHigh, double lowestLow,
+                                                            double wickWidth, double bodyWidth) {
+    BarChartData data;
+    data.groups = buildGroups(candles, wickWidth, bodyWidth);
+    const ChartAxis::ValueRange range = ChartAxis::valueRange(highestHigh, lowestLow);
+    data.minY = range.minY;
+    data.maxY = range.maxY;
+    data.step = range.step;
+    data.bottomLabels.reserve(candles.size());
+    for (qsizetype i = 0; i < candles.size(); ++i)
+        data.bottomLabels.append(ChartAxis::bottomLabel(double(i), candles));
+    return data;
+}
+
+BarChartData CurrencyBoardChartPageController::chartData() const {
+    return chartDataFor(m_candles, m_highestHigh, m_lowestLow, AppDimens::instance().space2(),
+                        AppDimens::instance().space12());
+}
+
+QVariantList CurrencyBoardChartPageController::candlesList() const {
+    QVariantList list;
+    list.reserve(m_candles.size());
+    for (const auto& candle : m_candles)
+        list.append(QVariant::fromValue(candle));
+    return list;
+}
+
+void CurrencyBoardChartPageController::setLoading(bool loading) {
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void CurrencyBoardChartPageController::setErrorText(const QString& text) {
+    if (m_errorText == text)
+        return;
+    m_errorText = text;
+    Q_EMIT errorTextChanged();
+}
+
+void CurrencyBoardChartPageController::setSummary(double lastClose, double highestHigh,
+                                                  double lowestLow) {
+    m_lastClose = lastClose;
+    m_highestHigh = highestHigh;
+    m_lowestLow = lowestLow;
+    Q_EMIT summaryChanged();
+}

@@ -1,0 +1,122 @@
+#include "currency_board_detail_page_controller.h"
+
+#include "platform/navigator.h"
+#include "utils/formatters.h"
+#include "utils/utils.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T>
+T argumentOf(const QVariantMap& arguments, const QString& key) {
+    const auto it = arguments.constFind(key);
+    if (it == arguments.cend())
+        throw std::invalid_argument("the detail page needs the argument " + key.toStdString());
+    if (it->metaType() != QMetaType::fromType<T>()) {
+        throw std::invalid_argument(
+            "the detail page's argument " + key.toStdString() + " is a " +
+            std::string(it->metaType().name() ? it->metaType().name() : "nothing") + ", not a " +
+            QMetaType::fromType<T>().name());
+    }
+    return it->template value<T>();
+}
+
+// A number of the report: floating-point values in their shortest form, whole numbers as
+// they are, anything absent as 0.
+QString numberText(const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return CurrencyBoardDetailPageController::reportNumber(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return value.toString();
+    default:
+        return u"0"_s;
+    }
+}
+
+} // namespace
+
+CurrencyBoardDetailPageController::CurrencyBoardDetailPageController(Navigator& navigator)
+    : m_navigator(navigator) {}
+
+void CurrencyBoardDetailPageController::onReady() {
+    const QVariantMap arguments = m_navigator.arguments();
+    m_currencyBoardData = argumentOf<CurrenciesBoardResponse>(arguments, u"currency_board_data"_s);
+    m_isToman = argumentOf<bool>(arguments, u"is_tmn"_s);
+    Q_EMIT currencyBoardDataChanged();
+    Q_EMIT isTomanChanged();
+}
+
+QString CurrencyBoardDetailPageController::priceText(const QVariant& price, bool isToman) {
+    const double value = price.isValid() && !price.isNull() ? price.toDouble() : 0.0;
+    return formatNumber(value, isToman ? 0 : 4);
+}
+
+bool CurrencyBoardDetailPageController::shareCash(int index) const {
+    const auto& entries = m_currencyBoardData.cashs();
+    if (!entries || index < 0 || index >= entries->size())
+        return false;
+    return share(entries->at(index));
+}
+
+bool CurrencyBoardDetailPageController::shareRemittance(int index) const {
+    const auto& entries = m_currencyBoardData.remittances();
+    if (!entries || index < 0 || index >= entries->size())
+        return false;
+    return share(entries->at(index));
+}
+
+bool CurrencyBoardDetailPageController::share(const PriceQuote& entry) const {
+    const QString title =
+        m_currencyBoardData.title().value_or(QString()) + u' ' + entry.title().value_or(QString());
+    // An absent price stands as the whole number 0, which the report writes as 0.
+    const auto orZero = [](std::optional<double> value) {
+        return value ? QVariant(*value) : QVariant(0);
+    };
+    return Utils::shareContent(buildPriceReportShareText(
+        orZero(entry.price()), orZero(entry.buyPrice()), orZero(entry.sellPrice()), title));
+}
+
+QString CurrencyBoardDetailPageController::buildPriceReportShareText(const QVariant& price,
+                                                                     const QVariant& high,
+                                                                     const QVariant& low,
+                                                                     const QString& title) {
+    return u"📊 "_s + title + u'\n' + u"-----------------------------\n"_s + u"💵 Price: "_s +
+           numberText(price) + u'\n' + u"📉 Price Low: "_s + numberText(low) + u'\n' +
+           u"📈 Price High: "_s + numberText(high) + u'\n';
+}
+
+QString CurrencyBoardDetailPageController::reportNumber(double value) {
+    // Plain digits between a millionth and 1e21 (a price of a million is 1000000.0, not
+    // 1e+06); outside that range the exponent form, as numbers print in scripts.
+    char buffer[64];
+    const double magnitude = std::abs(value);
+    const bool plain = value == 0 || (magnitude >= 1e-6 && magnitude < 1e21);
+    const auto result =
+        plain ? std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed)
+              : std::to_chars(std::begin(buffer), std::end(buffer), value);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    // "1e-07" is written 1e-7.
+    if (const auto e = text.indexOf(u'e'); e >= 0) {
+        qsizetype digits = e + 2;
+        while (digits < text.size() - 1 && text.at(digits) == u'0')
+            text.remove(digits, 1);
+    }
+    if (!text.contains(u'.') && !text.contains(u'e') && !text.contains(u"inf"_s) &&
+        !text.contains(u"nan"_s))
+        text += u".0"_s;
+    return text;
+}

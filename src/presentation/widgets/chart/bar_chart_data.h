@@ -1,0 +1,33 @@
+#pragma once
+
+#include "chart_bar_group.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QStringList>
+
+// Everything a bar chart draws: the groups, the fixed value range with the step of its
+// horizontal grid, and one bottom label per group (empty where a group has none). A value
+// that passes through QML unchanged, from the controller to the chart item.
+class BarChartData {
+    Q_GADGET
+    Q_PROPERTY(int groupCount READ groupCount)
+    Q_PROPERTY(double minY MEMBER minY)
+    Q_PROPERTY(double maxY MEMBER maxY)
+    Q_PROPERTY(double step MEMBER step)
+    Q_PROPERTY(QStringList bottomLabels MEMBER bottomLabels)
+
+public:
+    QList<ChartBarGroup> groups;
+    double minY = 0;
+    double maxY = 1;
+    double step = 0.2;
+    QStringList bottomLabels;
+
+    [[nodiscard]] int groupCount() const { return int(groups.size()); }
+
+    friend bool operator==(const BarChartData&, const BarChartData&) = default;
+};
+
+Q_DECLARE_METATYPE(BarChartData)

@@ -1,0 +1,54 @@
+#include "chart_axis.h"
+
+#include "presentation/controllers/currency_board_chart_page_controller.h"
+
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace ChartAxis {
+
+ValueRange valueRange(double highestHigh, double lowestLow) {
+    const double pad = std::abs(highestHigh - lowestLow) * 0.02;
+    ValueRange range;
+    range.minY = lowestLow - pad;
+    if (!std::isfinite(range.minY))
+        range.minY = 0;
+    range.maxY = highestHigh + pad;
+    if (!std::isfinite(range.maxY))
+        range.maxY = 1;
+    range.step = CurrencyBoardChartPageController::niceInterval(range.minY, range.maxY);
+    return range;
+}
+
+QString leftLabel(double value) {
+    if (!std::isfinite(value))
+        return {};
+    // The test is on the value before rounding: 999.6 stays below the thousands.
+    if (value >= 1000)
+        return QString::number(value / 1000, 'f', 1) + u'k';
+    // std::round goes half away from zero; "-0" never shows.
+    const double rounded = std::round(value);
+    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 0);
+}
+
+QString bottomLabel(double x, const QList<TimeSeriesValues>& candles) {
+    const qsizetype n = candles.size();
+    if (n == 0 || !std::isfinite(x))
+        return {};
+    const double i = std::round(x);
+    if (i < 0 || i >= double(n))
+        return {};
+    const auto index = qsizetype(i);
+    const qsizetype every = std::clamp<qsizetype>(n / 10, 1, n);
+    if (index % every != 0)
+        return {};
+    // A time stamp without a zone keeps the hour written in it; one with a zone is in UTC.
+    const int hour = candles.at(index).datetime().time().hour();
+    return u"%1"_s.arg(hour, 2, 10, QChar(u'0'));
+}
+
+} // namespace ChartAxis

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/model/time_series.h"
+
+#include <QList>
+#include <QString>
+
+// The value range and the axis labels of the candle chart, as plain functions.
+namespace ChartAxis {
+
+struct ValueRange {
+    double minY = 0;
+    double maxY = 1;
+    double step = 0.2;
+};
+
+// The range from the lowest low to the highest high, padded by 2 % of its height on both
+// sides (0 and 1 where that is not finite), and the step of its labelled values.
+[[nodiscard]] ValueRange valueRange(double highestHigh, double lowestLow);
+
+// A value-axis label: from 1000 up, thousands with one fraction digit and "k" (58.5k);
+// below, the value rounded half away from zero (743, -1500). Empty for a value that is not
+// finite.
+[[nodiscard]] QString leftLabel(double value);
+
+// The label under the group at x among these candles: the two-digit hour of candle
+// round(x), on every floor(n / 10)-th candle (at least every one), else empty.
+[[nodiscard]] QString bottomLabel(double x, const QList<TimeSeriesValues>& candles);
+
+} // namespace ChartAxis
