@@ -14,8 +14,7 @@ class QQmlEngine;
 // texts, and the root binds direction, fonts and the size table to it.
 class AppLocale : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
+    // QML reaches the one instance through qml_singletons.h.
 
     // The applied language code; empty until one has been applied.
     Q_PROPERTY(QString currentLocale READ currentLocale NOTIFY localeChanged)

@@ -19,8 +19,7 @@ class QQmlEngine;
 // application controller) live until the registry is cleared.
 class ControllerRegistry : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Controllers)
-    QML_SINGLETON
+    // QML reaches the one instance through qml_singletons.h.
 
 public:
     using Builder = std::function<std::shared_ptr<Controller>()>;

@@ -11,8 +11,7 @@ class QQmlEngine;
 // back with finished() when it has moved out.
 class SnackBar : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
+    // QML reaches the one instance through qml_singletons.h.
 
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool showing READ showing NOTIFY showingChanged)
