@@ -1,16 +1,31 @@
 #include "utils.h"
 
 #include "platform/snack_bar.h"
+#include "platform/uncaught_errors.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
 std::optional<Utils::PackageInfo> s_packageInfo;
+
+// Only web pages over TLS and mail drafts leave the application; file:, javascript:, custom
+// handlers and the like never reach the desktop from here.
+bool isAllowed(const QUrl& url) {
+    if (url.scheme() == u"https"_s)
+        return !url.host().isEmpty();
+    if (url.scheme() == u"mailto"_s)
+        return !url.path().isEmpty() && url.host().isEmpty();
+    return false;
 }
+
+} // namespace
 
 const std::optional<Utils::PackageInfo>& Utils::packageInfo() {
     return s_packageInfo;
@@ -26,8 +41,25 @@ QString Utils::shortVersion(const QString& version) {
     return dash < 0 ? version : version.left(dash);
 }
 
-void Utils::showSnackBar(const QString& message)
-{
+bool Utils::openUrl(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative()) {
+        UncaughtErrors::report(u"Cannot open an invalid address: "_s + address);
+        return false;
+    }
+    if (!isAllowed(url)) {
+        UncaughtErrors::report(u"Refusing to open an address of scheme \""_s + url.scheme() +
+                               u"\": "_s + address);
+        return false;
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        UncaughtErrors::report(u"The desktop could not open "_s + address);
+        return false;
+    }
+    return true;
+}
+
+void Utils::showSnackBar(const QString& message) {
     SnackBar::instance().show(message);
 }
 

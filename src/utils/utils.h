@@ -19,11 +19,16 @@ public:
     // Reads the package information (the CMake project version) into packageInfo().
     static bool initDeviceInfo();
 
-    // Shows the error snack bar at the top of the window; dropped while another one shows.
-    static void showSnackBar(const QString& message);
-
     // The version as the menu footer shows it: up to, not including, its first "-".
     [[nodiscard]] static QString shortVersion(const QString& version);
+
+    // Hands an "https" or "mailto" address to the desktop (browser, mail program). Any other
+    // scheme, a text that is not a valid address, or a refusal by the desktop goes to the
+    // uncaught-error hook instead; returns whether the desktop took the address.
+    static bool openUrl(const QString& address);
+
+    // Shows the error snack bar with this message, unless one is already showing.
+    static void showSnackBar(const QString& message);
 
     // Shares a text: the desktop has no share sheet, so the text goes to the clipboard. When
     // that fails, "❌ Share failed: " and the reason go to the console and nothing is shown.
