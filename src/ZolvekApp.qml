@@ -1,10 +1,94 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Qt5Compat.GraphicalEffects
+import Zolvek.Core
 
+// The root of the interface: the window, its theme and text direction for the current
+// language, the route view that starts at the splash, and the error snack bar above it all.
 ApplicationWindow {
     id: root
 
+    readonly property var appController: Controllers.find("ZolvekAppController")
+    // The theme follows the application controller's language, English while none is applied.
+    readonly property string themeLocale: {
+        const code = appController ? appController.currentLocale : AppLocale.currentLocale
+        return code !== "" ? code : "en"
+    }
+    property bool dimensPending: false
+
+    // After the next drawn frame, recompute the size table once.
+    function initAppDimenAfterNextFrame() {
+        dimensPending = true
+        root.update()
+    }
+
     title: "Zolvek"
-    color: "#181D1C"
     visible: false
+    color: AppThemes.pageBackground
+    font.family: AppThemes.fontFamily(themeLocale)
+
+    Material.theme: Material.Dark
+    Material.primary: AppThemes.primaryColor
+    Material.accent: AppThemes.accent
+    Material.background: AppThemes.pageBackground
+
+    Item {
+        id: shell
+
+        anchors.fill: parent
+        LayoutMirroring.enabled: AppLocale.rightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        // The pages, blurred slightly while the snack bar shows.
+        Item {
+            id: pages
+
+            objectName: "pages"
+            anchors.fill: parent
+            layer.enabled: SnackBar.showing
+            layer.effect: GaussianBlur {
+                radius: 6
+                samples: 13
+                deviation: 2
+            }
+
+            RouteView {
+                id: routeView
+
+                objectName: "routeView"
+                anchors.fill: parent
+                initialRoute: "/"
+            }
+        }
+
+        SnackBarHost {
+            anchors.fill: parent
+        }
+    }
+
+    Shortcut {
+        sequences: ["Escape", "Alt+Left"]
+        onActivated: routeView.goBack()
+    }
+
+    Connections {
+        target: root
+        enabled: root.dimensPending
+        function onFrameSwapped() {
+            root.dimensPending = false
+            AppDimens.initAppDimen()
+        }
+    }
+
+    // Every language change rebuilds the texts, fonts and direction; the size table follows
+    // after the frame that shows them.
+    Connections {
+        target: AppLocale
+        function onLocaleChanged() {
+            root.initAppDimenAfterNextFrame()
+        }
+    }
+
+    Component.onCompleted: initAppDimenAfterNextFrame()
 }

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zolvek.Core
+
+// A way to reach us: an icon in the accent colour, a title and the address as it is.
+ItemDelegate {
+    id: entry
+
+    property string iconName
+    property string title
+    property string subtitle
+
+    width: parent ? parent.width : implicitWidth
+    horizontalPadding: 0
+
+    contentItem: RowLayout {
+        spacing: 16
+
+        VectorIcon {
+            name: entry.iconName
+            size: 24
+            color: AppThemes.accent
+        }
+        ColumnLayout {
+            spacing: 2
+            Layout.fillWidth: true
+
+            Label {
+                text: entry.title
+                font.pixelSize: 16
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "contactAddress"
+                text: entry.subtitle
+                opacity: 0.7
+                font.pixelSize: 14
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Zolvek.Core
+
+// The common raised button in the accent colour. While isLoading is true a small activity
+// indicator replaces the caption; the button stays pressable.
+Item {
+    id: root
+
+    property string label
+    property bool isLoading: false
+
+    signal pressed()
+
+    implicitWidth: 200
+    implicitHeight: button.implicitHeight
+
+    Button {
+        id: button
+
+        objectName: "customButtonControl"
+        anchors.fill: parent
+        highlighted: true
+        topPadding: AppDimens.space16
+        bottomPadding: AppDimens.space16
+        Material.accent: AppThemes.accent
+        background: Rectangle {
+            radius: AppDimens.space24
+            color: button.down ? Qt.darker(AppThemes.accent, 1.15) : AppThemes.accent
+            implicitHeight: 48
+        }
+        contentItem: Item {
+            implicitHeight: Math.max(caption.implicitHeight, busy.implicitHeight)
+            implicitWidth: caption.implicitWidth
+
+            Label {
+                id: caption
+
+                anchors.centerIn: parent
+                visible: !root.isLoading
+                text: root.label
+                color: AppThemes.pageBackground
+                font.pixelSize: AppDimens.fontSize16
+                font.bold: true
+            }
+            BusyIndicator {
+                id: busy
+
+                anchors.centerIn: parent
+                visible: root.isLoading
+                running: root.isLoading
+                implicitWidth: caption.implicitHeight + 8
+                implicitHeight: caption.implicitHeight + 8
+                Material.accent: AppThemes.pageBackground
+            }
+        }
+        onClicked: root.pressed()
+    }
+}

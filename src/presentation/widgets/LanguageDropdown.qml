@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zolvek.Core
+
+// The language selector of the side menu: a caption above a drop-down of language labels.
+ColumnLayout {
+    id: dropdown
+
+    property string label
+    // The language code of the entry shown as selected.
+    property string selectedLanguageCode: "en"
+    // The entries, in order: a label and the language code it stands for.
+    property var languages: [
+        { label: "EN", code: "en" },
+        { label: "FA", code: "fa" },
+        { label: "AR", code: "ar" },
+        { label: "UR", code: "ur" },
+        { label: "PS", code: "ps" },
+        { label: "DE", code: "de" },
+        { label: "TR", code: "tr" }
+    ]
+
+    // A language was chosen, also the one already selected.
+    signal changed(string languageCode)
+
+    function indexOfCode(code) {
+        for (let i = 0; i < languages.length; ++i) {
+            if (languages[i].code === code)
+                return i
+        }
+        return -1
+    }
+
+    spacing: AppDimens.space4
+
+    Label {
+        text: dropdown.label
+        font.pixelSize: AppDimens.fontSize14
+        Layout.fillWidth: true
+    }
+
+    ComboBox {
+        id: field
+
+        objectName: "languageField"
+        Layout.fillWidth: true
+        model: dropdown.languages
+        textRole: "label"
+        valueRole: "code"
+        currentIndex: dropdown.indexOfCode(dropdown.selectedLanguageCode)
+        leftPadding: AppDimens.space20
+        rightPadding: AppDimens.space20
+        background: DropDownFrame {
+            highlighted: field.activeFocus || field.popup.visible
+        }
+
+        // activated, not a change of index: choosing the entry already shown counts too.
+        onActivated: index => {
+            const code = dropdown.languages[index].code
+            // Back to what the owner says is selected, whatever it does with the choice.
+            currentIndex = Qt.binding(() => dropdown.indexOfCode(dropdown.selectedLanguageCode))
+            dropdown.changed(code)
+        }
+    }
+}

@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zolvek.Core
+
+// The board page's side menu, as wide as the page: language and display-currency selectors,
+// the entries that open the About, Terms and Contact pages, and the application's name and
+// version. It slides in from the side of the app bar's menu button and stays open below pages
+// opened from it, so it is still open after going back.
+Item {
+    id: menu
+
+    // True while the menu is shown (or moving in).
+    property bool opened: false
+    // Slides in from the right edge (else the left); the frame passes the side of the menu
+    // button.
+    property bool fromRight: true
+    // When set, the language selector shows and calls it with the chosen language code.
+    property var localeChangeHandler: null
+    // The application controller's current language code (may be empty).
+    property string currentLocale
+    // The application controller's display currency (a CurrencyConvertorType).
+    property int selectedCurrency: CurrencyConvertorType.dollar
+
+    // The forward arrow of the close button follows the page's direction.
+    readonly property bool pageMirrored: LayoutMirroring.enabled
+
+    // The display currency was chosen in the menu.
+    signal currencyChosen(int type)
+
+    function open() {
+        opened = true
+    }
+    function close() {
+        opened = false
+    }
+
+    visible: opened || slide.running
+
+    Rectangle {
+        id: panel
+
+        objectName: "sideMenuPanel"
+        width: menu.width
+        height: menu.height
+        x: menu.opened ? 0 : (menu.fromRight ? menu.width : -menu.width)
+        color: AppThemes.drawerBackground
+
+        Behavior on x {
+            NumberAnimation {
+                id: slide
+                duration: 250
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        // Nothing under the menu takes a press while it is open.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: panel.forceActiveFocus()
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.leftMargin: AppDimens.space44
+            anchors.rightMargin: AppDimens.space44
+            anchors.topMargin: AppDimens.space16
+            anchors.bottomMargin: AppDimens.space16
+            spacing: AppDimens.space16
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Label {
+                    objectName: "menuTitle"
+                    text: L10n.menu
+                    color: AppThemes.accent
+                    font.pixelSize: AppDimens.fontSize18
+                    font.bold: true
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                ToolButton {
+                    objectName: "closeMenuButton"
+                    focusPolicy: Qt.NoFocus
+                    // Back one step: a showing snack bar goes first, as with every back.
+                    onClicked: {
+                        if (!SnackBar.close())
+                            menu.close()
+                    }
+                    contentItem: VectorIcon {
+                        name: "arrowForward"
+                        size: AppDimens.iconSize24
+                        color: AppThemes.accent
+                        mirrored: menu.pageMirrored
+                    }
+                }
+            }
+
+            ScrollView {
+                id: scroller
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentWidth: availableWidth
+                clip: true
+
+                ColumnLayout {
+                    width: scroller.availableWidth
+                    spacing: AppDimens.space16
+
+                    LanguageDropdown {
+                        objectName: "languageDropdown"
+                        visible: menu.localeChangeHandler !== null
+                        label: L10n.language
+                        selectedLanguageCode: menu.currentLocale !== "" ? menu.currentLocale : "en"
+                        Layout.fillWidth: true
+                        onChanged: code => menu.localeChangeHandler(code)
+                    }
+
+                    CurrencyByDropDown {
+                        objectName: "currencyDropdown"
+                        label: L10n.showCurrenciesBy
+                        selectedType: menu.selectedCurrency
+                        Layout.fillWidth: true
+                        onChanged: type => menu.currencyChosen(type)
+                    }
+
+                    ColumnLayout {
+                        spacing: 0
+                        Layout.fillWidth: true
+                        Layout.topMargin: AppDimens.space60 - AppDimens.space16
+
+                        MenuEntry {
+                            objectName: "aboutUsEntry"
+                            codePoint: 0xE901
+                            label: L10n.aboutUs
+                            Layout.fillWidth: true
+                            onClicked: Navigator.toNamed("/about_us_page")
+                        }
+                        MenuDivider {}
+                        MenuEntry {
+                            objectName: "termsAndConditionsEntry"
+                            codePoint: 0xE902
+                            label: L10n.termsAndConditions
+                            Layout.fillWidth: true
+                            onClicked: Navigator.toNamed("/terms_and_conditions_page")
+                        }
+                        MenuDivider {}
+                        MenuEntry {
+                            objectName: "contactUsEntry"
+                            codePoint: 0xE903
+                            label: L10n.contactUs
+                            Layout.fillWidth: true
+                            onClicked: Navigator.toNamed("/contact_us_page")
+                        }
+                    }
+                }
+            }
+
+            ColumnLayout {
+                objectName: "menuFooter"
+                spacing: AppDimens.space4
+                Layout.alignment: Qt.AlignHCenter
+
+                IconGlyph {
+                    codePoint: 0xE901
+                    size: AppDimens.space36
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Label {
+                    text: L10n.appTitle
+                    color: AppThemes.accent
+                    font.pixelSize: AppDimens.fontSize16
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Label {
+                    objectName: "version"
+                    text: AppInfo.version
+                    color: AppThemes.accent
+                    font.pixelSize: AppDimens.fontSize18
+                    Layout.alignment: Qt.AlignHCenter
+                }
+            }
+        }
+    }
+}

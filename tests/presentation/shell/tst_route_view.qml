@@ -1,0 +1,128 @@
+import QtQuick
+import QtTest
+import Zolvek
+import Zolvek.Core
+import Zolvek.Test
+
+// The route layer through a real StackView: controllers' lifecycle, the current route opened
+// again, back with a snack bar showing, replacing all routes.
+TestCase {
+    id: testCase
+
+    name: "RouteView"
+    width: 800
+    height: 600
+    // Objects made in a case are its children: they show only when it does.
+    visible: true
+    when: windowShown
+
+    Component {
+        id: shellComponent
+
+        Item {
+            property alias view: view
+
+            anchors.fill: parent
+            RouteView {
+                id: view
+                anchors.fill: parent
+                initialRoute: "/one"
+            }
+            SnackBarHost {
+                anchors.fill: parent
+            }
+        }
+    }
+
+    function init() {
+        TestShell.reset()
+        TestShell.useTestRoutes()
+    }
+
+    function cleanup() {
+        TestShell.reset()
+    }
+
+    function openView() {
+        const shell = createTemporaryObject(shellComponent, testCase)
+        verify(shell)
+        tryCompare(shell.view, "busy", false)
+        return shell.view
+    }
+
+    function entries(prefix) {
+        return TestShell.journal.filter(entry => entry.startsWith(prefix))
+    }
+
+    function test_controllerIsInitialisedReadiedAndClosedOnceItsPageIsGone() {
+        const view = openView()
+        tryCompare(TestShell, "journal", ["/one.binding", "/one.onInit", "/one.onReady"])
+        verify(view.currentItem.controller)
+
+        Navigator.toNamed("/two")
+        compare(view.depth, 2)
+        tryVerify(() => entries("/two").length === 3)
+        compare(entries("/two"), ["/two.binding", "/two.onInit", "/two.onReady"])
+        tryCompare(view, "busy", false)
+
+        Navigator.back()
+        // The page is still moving out: its controller stays until the view has let it go.
+        verify(view.busy)
+        compare(entries("/two.onClose").length, 0)
+        tryCompare(view, "busy", false)
+        tryVerify(() => entries("/two.onClose").length === 1)
+        compare(Navigator.routeNames, ["/one"])
+        compare(entries("/one.onClose").length, 0)
+        verify(Controllers.find("controller/two") === null)
+    }
+
+    function test_openingTheCurrentRouteAgainIsIgnored() {
+        const view = openView()
+        Navigator.toNamed("/two")
+        tryCompare(view, "busy", false)
+        const page = view.currentItem
+
+        Navigator.toNamed("/two")
+        compare(view.depth, 2)
+        compare(view.busy, false)
+        verify(view.currentItem === page)
+        compare(Navigator.routeNames, ["/one", "/two"])
+        compare(entries("/two.binding").length, 1)
+    }
+
+    function test_backClosesAShowingSnackBarInsteadOfTheRoute() {
+        const view = openView()
+        Navigator.toNamed("/two")
+        tryCompare(view, "busy", false)
+
+        verify(SnackBar.show("failed"))
+        wait(200)
+        Navigator.back()
+        compare(Navigator.currentRoute, "/two")
+        compare(view.depth, 2)
+        // Moved out at once rather than after its time on screen.
+        tryCompare(SnackBar, "showing", false, 1500)
+
+        Navigator.back()
+        compare(Navigator.currentRoute, "/one")
+        tryCompare(view, "depth", 1)
+    }
+
+    function test_replacingAllRoutesLeavesOneAndClosesTheOthersControllers() {
+        const view = openView()
+        Navigator.toNamed("/two")
+        tryCompare(view, "busy", false)
+        tryVerify(() => entries("/two.onReady").length === 1)
+
+        Navigator.offAllNamed("/three")
+        compare(Navigator.routeNames, ["/three"])
+        tryCompare(view, "busy", false)
+        compare(view.depth, 1)
+        compare(view.currentItem.route, "/three")
+        tryVerify(() => entries("/one.onClose").length === 1 && entries("/two.onClose").length === 1)
+        tryVerify(() => entries("/three.onReady").length === 1)
+        compare(entries("/three.onClose").length, 0)
+        verify(Controllers.find("controller/one") === null)
+        verify(Controllers.find("controller/two") === null)
+    }
+}
