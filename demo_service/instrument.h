@@ -23,7 +23,7 @@ struct Instrument {
     double volatility = 0;
     // Another instrument whose moves this one follows as well (coins follow the gold ounce).
     QString follows;
-    // Half the relative gap between the sell and the buy price.
+    // Half the relative gap between the buy price (above) and the sell price (below).
     double spread = 0.003;
 
     // Board row details.

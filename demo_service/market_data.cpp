@@ -15,6 +15,9 @@ constexpr int dollarRateWalk = 1000;
 // The Toman value of a dollar moves about 1 % a day.
 constexpr double dollarRateVolatility = 0.00026;
 
+// Prices are quoted for the customer: the buy price (what buying costs, shown as the high) is
+// above the sell price (what selling brings, shown as the low).
+
 // Boards show whole Toman, and cents only for the cheapest units.
 double roundToman(double value) {
     if (value >= 100)
@@ -84,8 +87,8 @@ QJsonObject quote(const QString& title, const QString& symbol, double price, dou
         {u"title"_s, title},
         {u"symbol"_s, symbol},
         {u"price"_s, roundToman(price)},
-        {u"buyPrice"_s, roundToman(price * (1 - spread))},
-        {u"sellPrice"_s, roundToman(price * (1 + spread))},
+        {u"buyPrice"_s, roundToman(price * (1 + spread))},
+        {u"sellPrice"_s, roundToman(price * (1 - spread))},
         {u"exFee"_s, exFee},
     };
 }
@@ -116,8 +119,8 @@ QJsonObject currencyModel(const QString& title, const QString& symbol, double pr
         {u"symbol"_s, symbol},
         {u"price"_s, rounded},
         {u"current"_s, rounded},
-        {u"buyPrice"_s, roundToman(price * (1 - spread))},
-        {u"sellPrice"_s, roundToman(price * (1 + spread))},
+        {u"buyPrice"_s, roundToman(price * (1 + spread))},
+        {u"sellPrice"_s, roundToman(price * (1 - spread))},
         {u"isRegister"_s, isRegister},
         {u"cashGroupId"_s, 5},
         {u"subCash"_s, subCash},
@@ -222,8 +225,8 @@ QJsonArray MarketData::board(qint64 minute, const QUrl& iconBase) {
             {u"title"_s, instrument.title},
             {u"symbol"_s, instrument.symbol},
             {u"price"_s, roundToman(price)},
-            {u"buyPrice"_s, roundToman(price * (1 - instrument.spread))},
-            {u"sellPrice"_s, roundToman(price * (1 + instrument.spread))},
+            {u"buyPrice"_s, roundToman(price * (1 + instrument.spread))},
+            {u"sellPrice"_s, roundToman(price * (1 - instrument.spread))},
         };
         if (instrument.hasImage)
             row.insert(

@@ -291,8 +291,9 @@ void TestDemoService::boardHasTheRowsZolvekHandles() {
 
         for (const QString& key : {u"price"_s, u"buyPrice"_s, u"sellPrice"_s})
             QVERIFY2(row[key].isDouble(), qPrintable(symbol + u' ' + key));
-        QVERIFY2(row[u"buyPrice"_s].toDouble() <= row[u"price"_s].toDouble() &&
-                     row[u"price"_s].toDouble() <= row[u"sellPrice"_s].toDouble(),
+        // Quoted for the customer: buying costs more than selling brings.
+        QVERIFY2(row[u"sellPrice"_s].toDouble() <= row[u"price"_s].toDouble() &&
+                     row[u"price"_s].toDouble() <= row[u"buyPrice"_s].toDouble(),
                  qPrintable(symbol));
 
         if (row.contains(u"image"_s)) {

@@ -11,6 +11,9 @@
 template <typename T>
 class ApiResult {
 public:
+    // A failure with an empty ErrorResponse: only so that results can be stored and waited for
+    // (QCoro::waitFor needs it); every data call returns one of the two sides below.
+    ApiResult() = default;
     ApiResult(T value)
         : m_side(std::in_place_index<1>, std::move(value)) {}
     ApiResult(ErrorResponse error)

@@ -47,6 +47,7 @@ void CurrencyBoardPageController::init() {
 }
 
 void CurrencyBoardPageController::onClose() {
+    m_closed = true;
     m_autoRefreshTimer.reset();
 }
 
@@ -127,7 +128,7 @@ void CurrencyBoardPageController::pullToRefresh() {
 }
 
 void CurrencyBoardPageController::_startAutoRefresh() {
-    if (isClosed())
+    if (m_closed)
         return; // no timer outlives the page
     m_autoRefreshTimer = std::make_unique<QTimer>();
     m_autoRefreshTimer->setInterval(m_dependencies.refreshPeriod);

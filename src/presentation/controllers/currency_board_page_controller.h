@@ -40,7 +40,7 @@ class CurrencyBoardPageController : public Controller {
 
 public:
     static constexpr auto savedCurrenciesKey = "saved_currencies";
-    static constexpr std::chrono::milliseconds defaultRefreshPeriod{60'000};
+    static constexpr std::chrono::milliseconds defaultRefreshPeriod{60000};
 
     struct Dependencies {
         std::shared_ptr<FetchCurrenciesBoardUseCase> fetchCurrenciesBoardUseCase;
@@ -123,5 +123,6 @@ private:
     LetterResponse m_letter;
     bool m_isLoading = false;
     bool m_refreshing = false;
+    bool m_closed = false;
     std::unique_ptr<QTimer> m_autoRefreshTimer;
 };

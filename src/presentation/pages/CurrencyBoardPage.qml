@@ -1,12 +1,48 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import Zolvek.Core
 
-// The home page: the board of rates in the page frame with the side menu.
+// The home page: the board of rates in the page frame with the side menu. A list of the shown
+// rows with the letter banner after the first, placeholders while the board loads, a pull (or
+// F5) that refreshes it, and the round add button that opens the management sheet.
 AppScaffold {
     id: page
 
     // Obtained when the page is made: this creates the board controller of the route.
     readonly property var controller: Controllers.find("CurrencyBoardPageController")
+
+    // The controller's state as the sections read it.
+    readonly property bool isLoading: !!controller && controller.isLoading === true
+    readonly property bool refreshing: !!controller && controller.refreshing === true
+    readonly property var rows: controller && controller.displayCurrencies
+                                ? controller.displayCurrencies : null
+    readonly property int shownRowCount: !isLoading && rows ? rows.count : 0
+    readonly property bool tomanDisplay: !!appController
+                                         && appController.selectedCurrency === CurrencyConvertorType.toman
+
+    // How far the list has been pulled down past its top, by a drag or by the wheel.
+    readonly property real pullDistance: Math.max(boardList.dragPull, wheelPull.distance)
+    readonly property real refreshTrigger: AppDimens.space60
+
+    // Pull-to-refresh: the board is loaded again; nothing more starts while that runs.
+    function refresh() {
+        if (!controller || refreshing || typeof controller.pullToRefresh !== "function")
+            return
+        controller.pullToRefresh()
+    }
+
+    function openCurrencySheet() {
+        if (!controller)
+            return
+        managementSheet.initialSymbols = controller.displayedSymbols()
+        managementSheet.open()
+    }
+
+    // Whole Toman amounts in the Toman display, and on the Toman rows in every display.
+    function isTomanRow(symbol) {
+        return tomanDisplay || symbol === "TMN" || symbol === "IRR"
+    }
 
     showBackButton: false
     isHomePage: true
@@ -16,9 +52,240 @@ AppScaffold {
             page.appController.changeLocale(code)
     }
 
-    // The board itself comes here.
     Item {
+        id: board
+
         objectName: "boardBody"
         anchors.fill: parent
+        clip: true
+
+        ListView {
+            id: boardList
+
+            // A drag past the top, as long as the list is held.
+            readonly property real dragPull: dragging && verticalOvershoot < 0 ? -verticalOvershoot : 0
+
+            objectName: "boardList"
+            anchors.fill: parent
+            // Scrolls and bounces even when its content is shorter than the view, so that a
+            // pull works on a short or empty board.
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            spacing: AppDimens.space12
+            model: page.isLoading ? null : page.rows
+
+            onDraggingChanged: {
+                if (!dragging && -verticalOvershoot >= page.refreshTrigger)
+                    page.refresh()
+            }
+
+            header: Column {
+                width: boardList.width
+                spacing: AppDimens.space12
+
+                // Room for the spinner while a pull's refresh runs.
+                Item {
+                    objectName: "refreshSpace"
+                    width: parent.width
+                    height: page.refreshing ? page.refreshTrigger : 0
+
+                    Behavior on height {
+                        NumberAnimation { duration: 150 }
+                    }
+                }
+
+                // The first-row section while loading: eight placeholders in place of every row
+                // and of the banner.
+                Repeater {
+                    model: page.isLoading ? 8 : 0
+
+                    ItemCurrencyBoardShimmer {
+                        objectName: "boardPlaceholder"
+                        x: AppDimens.space16
+                        width: boardList.width - 2 * AppDimens.space16
+                    }
+                }
+            }
+
+            delegate: Column {
+                id: rowDelegate
+
+                required property int index
+                required property var row
+                required property string symbol
+
+                width: boardList.width
+                spacing: AppDimens.space12
+
+                CurrencyBoardItem {
+                    objectName: "boardRow"
+                    x: AppDimens.space16
+                    width: parent.width - 2 * AppDimens.space16
+                    currency: rowDelegate.row
+                    isToman: page.isTomanRow(rowDelegate.symbol)
+                    onTapped: page.controller.openRow(rowDelegate.index)
+                }
+
+                // The banner section: the letter after the first row.
+                Loader {
+                    x: AppDimens.space16
+                    width: parent.width - 2 * AppDimens.space16
+                    active: rowDelegate.index === 0
+                    visible: active
+
+                    sourceComponent: LetterBanner {
+                        objectName: "letterBanner"
+                        letter: page.controller ? page.controller.letter : null
+                        height: AppDimens.bannerHeight
+                    }
+                }
+            }
+
+            // Lets the last row scroll clear of the add button.
+            footer: Item {
+                objectName: "listBottomInset"
+                width: boardList.width
+                height: AppDimens.listBottomInset
+            }
+        }
+
+        // Touchpads (and wheels) pull too: scrolling up while the list is at its top adds up,
+        // and enough of it within a short while refreshes. The handler sits above the list and
+        // lets every event through, so the list scrolls as usual.
+        Item {
+            anchors.fill: parent
+
+            WheelHandler {
+                id: wheelPull
+
+                property real distance: 0
+
+                target: null
+                blocking: false
+                orientation: Qt.Vertical
+                onWheel: event => {
+                    const delta = event.pixelDelta.y !== 0 ? event.pixelDelta.y
+                                                           : event.angleDelta.y / 120 * 24
+                    if (delta <= 0 || !boardList.atYBeginning || page.refreshing) {
+                        distance = 0
+                        return
+                    }
+                    distance += delta
+                    wheelQuiet.restart()
+                    if (distance >= page.refreshTrigger) {
+                        distance = 0
+                        page.refresh()
+                    }
+                }
+            }
+        }
+        Timer {
+            id: wheelQuiet
+
+            interval: 400
+            onTriggered: wheelPull.distance = 0
+        }
+
+        // The pull-to-refresh control: an arrow that turns as the list is pulled, a spinner
+        // while the refresh runs.
+        Item {
+            id: refreshIndicator
+
+            objectName: "refreshIndicator"
+            width: AppDimens.space36
+            height: width
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: page.refreshing ? (page.refreshTrigger - height) / 2
+                               : Math.min(page.pullDistance, page.refreshTrigger) - height
+            visible: page.refreshing || page.pullDistance > 0
+            opacity: page.refreshing ? 1 : Math.min(1, page.pullDistance / page.refreshTrigger)
+
+            BusyIndicator {
+                objectName: "refreshSpinner"
+                anchors.fill: parent
+                padding: 0
+                running: page.refreshing
+                visible: running
+                Material.accent: AppThemes.accent
+            }
+            VectorIcon {
+                anchors.fill: parent
+                name: "refresh"
+                size: parent.width
+                color: AppThemes.accent
+                visible: !page.refreshing
+                rotation: 270 * Math.min(1, page.pullDistance / page.refreshTrigger)
+            }
+        }
+
+        // The rows fade out behind the add button; presses go through to them.
+        Rectangle {
+            objectName: "bottomFade"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: AppDimens.listBottomInset
+            gradient: Gradient {
+                GradientStop {
+                    position: 0.0
+                    color: Qt.rgba(AppThemes.pageBackground.r, AppThemes.pageBackground.g,
+                                   AppThemes.pageBackground.b, 0)
+                }
+                GradientStop { position: 0.5; color: AppThemes.pageBackground }
+                GradientStop { position: 1.0; color: AppThemes.pageBackground }
+            }
+        }
+
+        RoundButton {
+            objectName: "addButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: AppDimens.space16
+            width: AppDimens.space60
+            height: AppDimens.space60
+            padding: 0
+            topInset: 0
+            bottomInset: 0
+            leftInset: 0
+            rightInset: 0
+            focusPolicy: Qt.NoFocus
+            Material.background: AppThemes.accent
+            contentItem: Item {
+                VectorIcon {
+                    anchors.centerIn: parent
+                    name: "add"
+                    size: AppDimens.space32
+                    color: AppThemes.pageBackground
+                }
+            }
+            onClicked: {
+                if (page.controller)
+                    page.controller.showCurrencySelectionBottomSheet()
+            }
+        }
+    }
+
+    CurrencyManagementBottomSheet {
+        id: managementSheet
+
+        objectName: "managementSheet"
+        currencies: page.controller && page.controller.boardCurrencies
+                    ? page.controller.boardCurrencies : []
+        saveHandler: symbols => page.controller.saveCurrencySelection(symbols)
+    }
+
+    Connections {
+        target: page.controller
+        ignoreUnknownSignals: true
+
+        function onCurrencySelectionSheetRequested() {
+            page.openCurrencySheet()
+        }
+    }
+
+    Shortcut {
+        sequence: "F5"
+        enabled: page.visible
+        onActivated: page.refresh()
     }
 }

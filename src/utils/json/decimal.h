@@ -44,7 +44,7 @@ inline bool isHuge(std::string_view text) {
         const bool negative = p < text.size() && text[p] == '-';
         if (p < text.size() && (text[p] == '+' || text[p] == '-'))
             ++p;
-        for (; p < text.size() && exponent < 1'000'000; ++p)
+        for (; p < text.size() && exponent < 1000000; ++p)
             exponent = exponent * 10 + (text[p] - '0');
         if (negative)
             exponent = -exponent;

@@ -1,0 +1,197 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zolvek.Core
+
+// A row's hourly candles against the US dollar: a header with the name, the latest close and
+// the highest high and lowest low, then the candle chart. While a fetch runs the chart gives
+// way to a spinner; after a failure "No Data" stands in its place; a tap on the panel fetches
+// again.
+AppScaffold {
+    id: page
+
+    // Obtained when the page is made: this creates the chart controller of the route.
+    readonly property var controller: Controllers.find("CurrencyBoardChartPageController")
+    readonly property var row: controller ? controller.currencyBoardData : null
+    readonly property bool loading: controller ? controller.isLoading : true
+    readonly property string errorText: controller ? controller.errorText : ""
+
+    showBackButton: true
+    title: L10n.appTitle
+
+    Flickable {
+        id: flickable
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * AppDimens.space16
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: content
+
+            x: AppDimens.space16
+            y: AppDimens.space16
+            width: flickable.width - 2 * AppDimens.space16
+            spacing: AppDimens.space16
+
+            // The header card.
+            Rectangle {
+                objectName: "headerCard"
+                implicitHeight: header.implicitHeight + 2 * AppDimens.space20
+                radius: AppDimens.space20
+                color: AppThemes.background
+                border.width: AppDimens.borderWidth
+                border.color: Qt.lighter(AppThemes.pageBackground, 1.8)
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    id: header
+
+                    anchors.fill: parent
+                    anchors.margins: AppDimens.space20
+                    spacing: AppDimens.space12
+
+                    RowLayout {
+                        spacing: AppDimens.space12
+                        Layout.fillWidth: true
+
+                        CurrencyNetworkImage {
+                            objectName: "icon"
+                            imageUrl: page.row ? page.row.image : ""
+                            Layout.preferredWidth: AppDimens.iconSize50
+                            Layout.preferredHeight: AppDimens.iconSize50
+                        }
+
+                        Label {
+                            objectName: "rowTitle"
+                            text: page.row ? page.row.title : ""
+                            font.pixelSize: AppDimens.fontSize20
+                            font.bold: true
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            Layout.maximumWidth: header.width / 2
+                        }
+
+                        // Takes the rest of the line; its font shrinks down to 12 pixels when
+                        // the number does not fit.
+                        Label {
+                            objectName: "lastClose"
+                            text: Formatters.formatNumber(page.controller ? page.controller.lastClose
+                                                                          : 0, 4)
+                            font.pixelSize: AppDimens.fontSize24
+                            font.bold: true
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 12
+                            maximumLineCount: 1
+                            wrapMode: Text.NoWrap
+                            horizontalAlignment: Text.AlignRight
+                            verticalAlignment: Text.AlignVCenter
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 0
+                            Layout.preferredHeight: implicitHeight
+                        }
+                    }
+
+                    RowLayout {
+                        spacing: AppDimens.space4
+                        Layout.fillWidth: true
+
+                        Label {
+                            text: L10n.high + " : "
+                            font.pixelSize: AppDimens.fontSize16
+                        }
+                        Label {
+                            objectName: "highestHigh"
+                            text: Formatters.formatNumber(page.controller
+                                                          ? page.controller.highestHigh : 0, 4)
+                            color: "#6ABA60"
+                            font.pixelSize: AppDimens.fontSize16
+                            font.bold: true
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            text: L10n.low + " : "
+                            font.pixelSize: AppDimens.fontSize16
+                        }
+                        Label {
+                            objectName: "lowestLow"
+                            text: Formatters.formatNumber(page.controller
+                                                          ? page.controller.lowestLow : 0, 4)
+                            color: "#FF6F62"
+                            font.pixelSize: AppDimens.fontSize16
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+
+            // The chart card: one tap target that fetches again.
+            Rectangle {
+                id: chartCard
+
+                objectName: "chartCard"
+                radius: AppDimens.space20
+                color: Qt.lighter(AppThemes.pageBackground, 1.45)
+                Layout.fillWidth: true
+                Layout.preferredHeight: AppDimens.chartHeight
+
+                TapHandler {
+                    objectName: "refetchTap"
+                    onTapped: {
+                        if (page.controller)
+                            page.controller.refetch()
+                    }
+                }
+
+                CandlestickChart {
+                    id: chart
+
+                    objectName: "chart"
+                    anchors.fill: parent
+                    anchors.margins: AppDimens.space12
+                    visible: !!page.controller && page.controller.candleCount > 0 && !page.loading
+                    font: labelFont.font
+                    lineWidth: AppDimens.borderWidth
+
+                    Binding on chartData {
+                        when: !!page.controller
+                        value: page.controller ? page.controller.chartData : undefined
+                    }
+                }
+
+                // The chart's labels take the page's font, small.
+                Label {
+                    id: labelFont
+
+                    visible: false
+                    font.pixelSize: AppDimens.fontSize12
+                }
+
+                Label {
+                    objectName: "errorText"
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * AppDimens.space16
+                    visible: page.errorText !== "" && !page.loading
+                    text: page.errorText
+                    color: "#FF5252"
+                    font.pixelSize: AppDimens.fontSize14
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+
+                BusyIndicator {
+                    objectName: "loadingIndicator"
+                    anchors.centerIn: parent
+                    running: page.loading
+                    visible: running
+                    Material.accent: AppThemes.accent
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,346 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zolvek.Core
+
+// One registered board row in full: icon, name and price with its high and low, then the
+// cash and the transfer quotes, each with a share button that copies a short price report.
+AppScaffold {
+    id: page
+
+    // Obtained when the page is made: this creates the detail controller of the route.
+    readonly property var controller: Controllers.find("CurrencyBoardDetailPageController")
+    readonly property var row: controller ? controller.currencyBoardData : null
+    readonly property bool isToman: controller ? controller.isToman : false
+
+    // A price as the page shows it: whole in Toman, else four decimals; 0 when absent.
+    function priceText(value) {
+        return controller ? controller.priceText(value, page.isToman) : ""
+    }
+
+    showBackButton: true
+    title: L10n.appTitle
+
+    // A price entry: its title, then the low and high on the start side and the price with
+    // the share button on the end side.
+    component PriceEntry: ColumnLayout {
+        id: entry
+
+        property var quote: null
+        // Prices as the page shows them (an inline component cannot reach the page's ids).
+        property var controller: null
+        property bool isToman: false
+        signal shareRequested()
+
+        function priceText(value) {
+            return controller ? controller.priceText(value, isToman) : ""
+        }
+
+        spacing: AppDimens.space8
+
+        Label {
+            objectName: "entryTitle"
+            text: entry.quote ? entry.quote.title : ""
+            font.pixelSize: AppDimens.fontSize16
+            font.bold: true
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            spacing: AppDimens.space12
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                spacing: AppDimens.space4
+
+                Label {
+                    objectName: "entryLow"
+                    text: L10n.low + " : " + entry.priceText(entry.quote ? entry.quote.sellPrice
+                                                                       : undefined)
+                    color: "#C45F56"
+                    font.pixelSize: AppDimens.fontSize16
+                }
+                Label {
+                    objectName: "entryHigh"
+                    text: L10n.high + " : " + entry.priceText(entry.quote ? entry.quote.buyPrice
+                                                                        : undefined)
+                    color: "#548D4C"
+                    font.pixelSize: AppDimens.fontSize16
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Label {
+                objectName: "entryPrice"
+                text: entry.priceText(entry.quote ? entry.quote.price : undefined)
+                font.pixelSize: AppDimens.fontSize16
+                font.bold: true
+            }
+
+            Rectangle {
+                objectName: "shareButton"
+                implicitWidth: shareGlyph.implicitWidth + 2 * AppDimens.space8
+                implicitHeight: implicitWidth
+                radius: AppDimens.space8
+                color: shareArea.pressed ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+                border.width: AppDimens.borderWidth
+                border.color: AppThemes.accent
+                Accessible.role: Accessible.Button
+                Accessible.name: "share"
+
+                IconGlyph {
+                    id: shareGlyph
+
+                    anchors.centerIn: parent
+                    codePoint: 0xE900
+                    size: AppDimens.space12 * 1.5
+                }
+
+                MouseArea {
+                    id: shareArea
+
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: entry.shareRequested()
+                }
+            }
+        }
+    }
+
+    // A card of quotes: its title centred, then one entry per quote.
+    component QuotePanel: Rectangle {
+        id: panel
+
+        property string heading
+        property var quotes: []
+        property var controller: null
+        property bool isToman: false
+        signal shareRequested(int index)
+
+        implicitHeight: panelColumn.implicitHeight + 2 * AppDimens.space20
+        radius: AppDimens.space20
+        color: Qt.lighter(AppThemes.pageBackground, 1.45)
+
+        ColumnLayout {
+            id: panelColumn
+
+            anchors.fill: parent
+            anchors.margins: AppDimens.space20
+            spacing: AppDimens.space16
+
+            Label {
+                objectName: "panelTitle"
+                text: panel.heading
+                font.pixelSize: AppDimens.fontSize18
+                font.bold: true
+                color: AppThemes.accent
+                horizontalAlignment: Text.AlignHCenter
+                Layout.fillWidth: true
+            }
+
+            Repeater {
+                model: panel.quotes
+
+                PriceEntry {
+                    required property var modelData
+                    required property int index
+
+                    quote: modelData
+                    controller: panel.controller
+                    isToman: panel.isToman
+                    Layout.fillWidth: true
+                    onShareRequested: panel.shareRequested(index)
+                }
+            }
+        }
+    }
+
+    function share(kind, index) {
+        const copied = kind === "cash" ? controller.shareCash(index)
+                                       : controller.shareRemittance(index)
+        if (copied)
+            shareNotice.show()
+    }
+
+    Flickable {
+        id: flickable
+
+        objectName: "detailFlickable"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 2 * AppDimens.space16
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+
+            x: AppDimens.space16
+            y: AppDimens.space16
+            width: flickable.width - 2 * AppDimens.space16
+            spacing: AppDimens.space16
+
+            // The header card.
+            Rectangle {
+                objectName: "headerCard"
+                implicitHeight: header.implicitHeight + 2 * AppDimens.space20
+                radius: AppDimens.space20
+                color: AppThemes.background
+                border.width: AppDimens.borderWidth
+                border.color: Qt.lighter(AppThemes.pageBackground, 1.8)
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    id: header
+
+                    anchors.fill: parent
+                    anchors.margins: AppDimens.space20
+                    spacing: AppDimens.space12
+
+                    RowLayout {
+                        spacing: AppDimens.space12
+                        Layout.fillWidth: true
+
+                        CurrencyNetworkImage {
+                            objectName: "icon"
+                            imageUrl: page.row ? page.row.image : ""
+                            Layout.preferredWidth: AppDimens.iconSize50
+                            Layout.preferredHeight: AppDimens.iconSize50
+                        }
+
+                        Label {
+                            objectName: "rowTitle"
+                            text: page.row ? page.row.title : ""
+                            font.pixelSize: AppDimens.fontSize20
+                            font.bold: true
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            Layout.maximumWidth: header.width / 2
+                        }
+
+                        // Takes the rest of the line; its font shrinks down to 12 pixels when
+                        // the number does not fit.
+                        Label {
+                            objectName: "price"
+                            text: page.priceText(page.row ? page.row.price : undefined)
+                            font.pixelSize: AppDimens.fontSize24
+                            font.bold: true
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 12
+                            maximumLineCount: 1
+                            wrapMode: Text.NoWrap
+                            horizontalAlignment: Text.AlignRight
+                            verticalAlignment: Text.AlignVCenter
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 0
+                            Layout.preferredHeight: implicitHeight
+                        }
+                    }
+
+                    RowLayout {
+                        objectName: "highLowLine"
+                        visible: !!page.row && page.row.isRegister === true
+                        spacing: AppDimens.space4
+                        Layout.fillWidth: true
+
+                        Label {
+                            text: L10n.high + " : "
+                            font.pixelSize: AppDimens.fontSize16
+                        }
+                        Label {
+                            objectName: "buyPrice"
+                            text: page.priceText(page.row ? page.row.buyPrice : undefined)
+                            color: "#6ABA60"
+                            font.pixelSize: AppDimens.fontSize16
+                            font.bold: true
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            text: L10n.low + " : "
+                            font.pixelSize: AppDimens.fontSize16
+                        }
+                        Label {
+                            objectName: "sellPrice"
+                            text: page.priceText(page.row ? page.row.sellPrice : undefined)
+                            color: "#FF6F62"
+                            font.pixelSize: AppDimens.fontSize16
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+
+            QuotePanel {
+                objectName: "cashPanel"
+                heading: L10n.cash
+                quotes: page.row ? page.row.cashs : []
+                controller: page.controller
+                isToman: page.isToman
+                Layout.fillWidth: true
+                onShareRequested: index => page.share("cash", index)
+            }
+
+            QuotePanel {
+                objectName: "transferPanel"
+                heading: L10n.transfer
+                quotes: page.row ? page.row.remittances : []
+                controller: page.controller
+                isToman: page.isToman
+                Layout.fillWidth: true
+                onShareRequested: index => page.share("transfer", index)
+            }
+        }
+    }
+
+    // A short notice that the report is on the clipboard.
+    Rectangle {
+        id: shareNotice
+
+        objectName: "shareNotice"
+
+        function show() {
+            noticeTimer.restart()
+            opacity = 1
+        }
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: AppDimens.space36
+        width: noticeText.implicitWidth + 2 * AppDimens.space20
+        height: noticeText.implicitHeight + 2 * AppDimens.space12
+        radius: height / 2
+        color: AppThemes.accent
+        opacity: 0
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 200
+            }
+        }
+
+        Label {
+            id: noticeText
+
+            anchors.centerIn: parent
+            text: L10n.copiedToClipboard
+            color: AppThemes.pageBackground
+            font.pixelSize: AppDimens.fontSize14
+            font.bold: true
+        }
+
+        Timer {
+            id: noticeTimer
+
+            interval: 1500
+            onTriggered: shareNotice.opacity = 0
+        }
+    }
+}

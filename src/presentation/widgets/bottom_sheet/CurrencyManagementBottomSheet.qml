@@ -1,0 +1,293 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zolvek.Core
+
+// The currency management sheet: every row of the board as an entry that a tap ticks or
+// unticks, and a save button that hands the ticked symbols over. It rises from the bottom to
+// nine sixteenths of the window and closes without saving on the cross, a press outside it,
+// Escape, or a drag down.
+Popup {
+    id: sheet
+
+    // All rows of the board, in board order.
+    property var currencies: []
+    // The symbols ticked when the sheet opens.
+    property var initialSymbols: []
+    // Called with the ticked symbols, in set order, when the save button is pressed.
+    property var saveHandler: null
+
+    // The ticks: an insertion-ordered set of symbols, kept as an array without duplicates.
+    property var selectedSymbols: []
+
+    // How far the sheet is pulled down by a drag; past dismissDistance, letting go closes it.
+    property real dragOffset: 0
+    readonly property real dismissDistance: height / 4
+    // 0 while hidden, 1 when fully up; the enter and exit transitions move it.
+    property real slide: 1
+
+    function isSelected(symbol) {
+        return selectedSymbols.indexOf(symbol) >= 0
+    }
+
+    // A ticked symbol leaves the set; any other goes to its end (a missing one as empty text).
+    function toggle(symbol) {
+        const key = symbol === undefined || symbol === null ? "" : String(symbol)
+        const next = selectedSymbols.slice()
+        const at = next.indexOf(key)
+        if (at >= 0)
+            next.splice(at, 1)
+        else
+            next.push(key)
+        selectedSymbols = next
+    }
+
+    function save() {
+        const symbols = selectedSymbols.slice()
+        if (typeof saveHandler === "function")
+            saveHandler(symbols)
+        close()
+    }
+
+    function endDrag() {
+        if (dragOffset > dismissDistance)
+            close()
+        else
+            dragOffset = 0
+    }
+
+    parent: Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 0
+    x: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height * 9 / 16 : 0
+    y: (parent ? parent.height : 0) - height * slide + dragOffset
+
+    // Every opening starts from the initial ticks: what a closing without saving changed is gone.
+    onAboutToShow: {
+        const unique = []
+        for (const symbol of (initialSymbols || [])) {
+            const key = symbol === undefined || symbol === null ? "" : String(symbol)
+            if (unique.indexOf(key) < 0)
+                unique.push(key)
+        }
+        selectedSymbols = unique
+        dragOffset = 0
+        list.positionViewAtBeginning()
+    }
+
+    enter: Transition {
+        NumberAnimation { property: "slide"; from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "slide"; to: 0; duration: 180; easing.type: Easing.InCubic }
+    }
+
+    Behavior on dragOffset {
+        enabled: !headerDrag.active && !list.dragging
+        NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+    }
+
+    background: Rectangle {
+        color: AppThemes.bottomSheetBackground
+        radius: AppDimens.space16
+
+        // Only the top corners are round.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        // The header, and the handle by which the sheet is dragged down.
+        Item {
+            id: header
+
+            objectName: "sheetHeader"
+            Layout.fillWidth: true
+            implicitHeight: headerRow.implicitHeight + AppDimens.space12 + AppDimens.space8
+
+            DragHandler {
+                id: headerDrag
+
+                target: null
+                xAxis.enabled: false
+                onTranslationChanged: sheet.dragOffset = Math.max(0, translation.y)
+                onActiveChanged: {
+                    if (!active)
+                        sheet.endDrag()
+                }
+            }
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: AppDimens.space8
+                width: AppDimens.space36
+                height: AppDimens.space4
+                radius: height / 2
+                color: "#4A5150"
+            }
+
+            RowLayout {
+                id: headerRow
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: AppDimens.space20
+                anchors.rightMargin: AppDimens.space8
+                spacing: AppDimens.space8
+
+                Label {
+                    objectName: "sheetTitle"
+                    text: L10n.currencyManagement
+                    color: AppThemes.accent
+                    font.pixelSize: AppDimens.fontSize18
+                    font.bold: true
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                }
+
+                ToolButton {
+                    objectName: "sheetClose"
+                    focusPolicy: Qt.NoFocus
+                    contentItem: Item {
+                        implicitWidth: AppDimens.space32
+                        implicitHeight: AppDimens.space32
+
+                        VectorIcon {
+                            anchors.centerIn: parent
+                            name: "close"
+                            size: AppDimens.space24
+                            color: AppThemes.accent
+                        }
+                    }
+                    onClicked: sheet.close()
+                }
+            }
+        }
+
+        // The list, the fade over its end and the save button, on top of each other.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: list
+
+                objectName: "sheetList"
+                anchors.fill: parent
+                anchors.topMargin: AppDimens.space12
+                clip: true
+                model: sheet.currencies
+                spacing: AppDimens.space8
+                // At the top, a drag down moves the sheet rather than the entries.
+                boundsBehavior: Flickable.DragOverBounds
+                boundsMovement: Flickable.StopAtBounds
+                onVerticalOvershootChanged: {
+                    if (dragging)
+                        sheet.dragOffset = Math.max(0, -verticalOvershoot)
+                }
+                onDraggingChanged: {
+                    if (!dragging && sheet.dragOffset > 0)
+                        sheet.endDrag()
+                }
+
+                delegate: Rectangle {
+                    id: entry
+
+                    required property var modelData
+                    required property int index
+
+                    readonly property string title: modelData && modelData.title ? modelData.title : ""
+                    readonly property string symbol: modelData && modelData.symbol ? modelData.symbol : ""
+                    readonly property bool ticked: sheet.isSelected(symbol)
+                    readonly property color textColor: ticked ? AppThemes.accent : "#7D8483"
+
+                    objectName: "sheetEntry_" + index
+                    x: AppDimens.space16
+                    width: ListView.view.width - 2 * AppDimens.space16
+                    implicitHeight: entryRow.implicitHeight + 2 * AppDimens.space16
+                    radius: AppDimens.space12
+                    color: ticked ? Qt.rgba(0.349, 0.847, 0.69, 0.14) : "#121615"
+                    border.width: ticked ? AppDimens.borderWidth : 0
+                    border.color: AppThemes.accent
+
+                    RowLayout {
+                        id: entryRow
+
+                        anchors.fill: parent
+                        anchors.leftMargin: AppDimens.space16
+                        anchors.rightMargin: AppDimens.space16
+                        spacing: AppDimens.space8
+
+                        Label {
+                            objectName: "entryTitle"
+                            text: entry.title
+                            color: entry.textColor
+                            font.pixelSize: AppDimens.fontSize16
+                            font.bold: true
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            objectName: "entrySymbol"
+                            text: entry.symbol
+                            color: entry.textColor
+                            font.pixelSize: AppDimens.fontSize14
+                            visible: entry.title !== entry.symbol
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: sheet.toggle(entry.modelData ? entry.modelData.symbol : "")
+                    }
+                }
+
+                footer: Item {
+                    width: 1
+                    height: AppDimens.listBottomInset + AppDimens.space20
+                }
+            }
+
+            // Lets presses through to the entries below it.
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: AppDimens.listBottomInset
+                gradient: Gradient {
+                    GradientStop {
+                        position: 0.0
+                        color: Qt.rgba(AppThemes.bottomSheetBackground.r,
+                                       AppThemes.bottomSheetBackground.g,
+                                       AppThemes.bottomSheetBackground.b, 0)
+                    }
+                    GradientStop { position: 0.5; color: AppThemes.bottomSheetBackground }
+                    GradientStop { position: 1.0; color: AppThemes.bottomSheetBackground }
+                }
+            }
+
+            CustomButton {
+                objectName: "sheetSave"
+                width: sheet.width / 2
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: AppDimens.space16
+                label: L10n.saveChanges
+                isLoading: false
+                onPressed: sheet.save()
+            }
+        }
+    }
+}

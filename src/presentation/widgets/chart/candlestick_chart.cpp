@@ -1,0 +1,352 @@
+#include "candlestick_chart.h"
+
+#include "chart_axis.h"
+#include "utils/formatters.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// More grid lines than this would only be a smear of pixels; such a step draws none.
+constexpr int maxGridLines = 200;
+constexpr qreal labelGap = 4;
+constexpr qreal tooltipPadding = 6;
+constexpr qreal tooltipDistance = 6;
+
+bool hasHeight(const BarChartData& data) {
+    const double range = data.maxY - data.minY;
+    return std::isfinite(range) && range > 0;
+}
+
+} // namespace
+
+CandlestickChart::CandlestickChart(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+    , m_gridColor(QColor::fromRgba(0x33FFFFFF))
+    , m_labelColor(QColor::fromRgb(0x8A, 0xA3, 0x9B)) {
+    m_font.setPixelSize(14);
+    setAcceptHoverEvents(true);
+    setAcceptTouchEvents(true);
+    // Presses and taps go on to the page, which refetches on a tap.
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void CandlestickChart::setChartData(const BarChartData& data) {
+    if (data == m_data)
+        return;
+    m_data = data;
+    if (m_highlightedGroup >= m_data.groupCount())
+        setHighlightedGroup(-1);
+    Q_EMIT chartDataChanged();
+    update();
+}
+
+void CandlestickChart::setFont(const QFont& font) {
+    if (font == m_font)
+        return;
+    m_font = font;
+    Q_EMIT fontChanged();
+    update();
+}
+
+void CandlestickChart::setLineWidth(qreal width) {
+    if (qFuzzyCompare(width, m_lineWidth))
+        return;
+    m_lineWidth = width;
+    Q_EMIT lineWidthChanged();
+    update();
+}
+
+void CandlestickChart::setGridColor(const QColor& color) {
+    if (color == m_gridColor)
+        return;
+    m_gridColor = color;
+    Q_EMIT colorsChanged();
+    update();
+}
+
+void CandlestickChart::setLabelColor(const QColor& color) {
+    if (color == m_labelColor)
+        return;
+    m_labelColor = color;
+    Q_EMIT colorsChanged();
+    update();
+}
+
+qreal CandlestickChart::labelHeight() const {
+    return QFontMetricsF(m_font).height();
+}
+
+QRectF CandlestickChart::plotArea() const {
+    // Half a label above, so the label of the top end stays inside the item.
+    const qreal top = std::ceil(labelHeight() / 2);
+    return QRectF(leftAxisExtent, top, std::max<qreal>(0, width() - leftAxisExtent),
+                  std::max<qreal>(0, height() - bottomAxisExtent - top));
+}
+
+qreal CandlestickChart::yForValue(double value) const {
+    const QRectF plot = plotArea();
+    // A range of no height (every candle at one price) puts everything on the middle line.
+    if (!hasHeight(m_data))
+        return plot.center().y();
+    return plot.bottom() - (value - m_data.minY) / (m_data.maxY - m_data.minY) * plot.height();
+}
+
+qreal CandlestickChart::slotWidth() const {
+    return m_data.groups.isEmpty() ? 0 : plotArea().width() / qreal(m_data.groups.size());
+}
+
+qreal CandlestickChart::xForGroup(int group) const {
+    if (group < 0 || group >= m_data.groupCount())
+        return 0;
+    // Groups stand at the middle of equal columns.
+    return plotArea().left() + (m_data.groups.at(group).x + 0.5) * slotWidth();
+}
+
+QRectF CandlestickChart::barRect(int group, int bar) const {
+    if (group < 0 || group >= m_data.groupCount())
+        return {};
+    const auto& bars = m_data.groups.at(group).bars;
+    if (bar < 0 || bar >= bars.size())
+        return {};
+    const ChartBar& b = bars.at(bar);
+    const qreal yFrom = yForValue(b.fromY);
+    const qreal yTo = yForValue(b.toY);
+    const qreal x = xForGroup(group);
+    return QRectF(x - b.width / 2, std::min(yFrom, yTo), b.width, std::abs(yTo - yFrom));
+}
+
+int CandlestickChart::groupAt(qreal x, qreal y) const {
+    const QRectF plot = plotArea();
+    if (m_data.groups.isEmpty() || x < plot.left() || x >= plot.right() || y < 0 || y >= height())
+        return -1;
+    const qreal slot = slotWidth();
+    int best = -1;
+    qreal bestDistance = slot / 2;
+    for (int group = 0; group < m_data.groupCount(); ++group) {
+        const qreal distance = std::abs(xForGroup(group) - x);
+        if (distance <= bestDistance) {
+            best = group;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+QList<double> CandlestickChart::gridValues() const {
+    QList<double> values;
+    const double step = m_data.step;
+    if (!(step > 0) || !std::isfinite(step) || !std::isfinite(m_data.minY) ||
+        !std::isfinite(m_data.maxY))
+        return values;
+    if ((m_data.maxY - m_data.minY) / step > maxGridLines)
+        return values;
+    // Multiples of the step, counted rather than summed so no error creeps in.
+    const double tolerance = step * 1e-9;
+    for (double k = std::ceil((m_data.minY - tolerance) / step);; ++k) {
+        const double value = k * step;
+        if (value > m_data.maxY + tolerance)
+            break;
+        values.append(value);
+    }
+    return values;
+}
+
+QList<CandlestickChart::AxisLabel> CandlestickChart::valueLabels() const {
+    QList<AxisLabel> labels;
+    const qreal minimumGap = labelHeight();
+    auto fits = [&](double value) {
+        const qreal y = yForValue(value);
+        return std::none_of(labels.cbegin(), labels.cend(), [&](const AxisLabel& label) {
+            return std::abs(yForValue(label.value) - y) < minimumGap;
+        });
+    };
+    for (const double value : gridValues())
+        labels.append({value, ChartAxis::leftLabel(value)});
+    // The two ends of the axis too, where they do not crowd a grid label.
+    for (const double end : {m_data.minY, m_data.maxY}) {
+        if (std::isfinite(end) && fits(end))
+            labels.append({end, ChartAxis::leftLabel(end)});
+    }
+    return labels;
+}
+
+QStringList CandlestickChart::leftLabels() const {
+    QStringList texts;
+    for (const auto& label : valueLabels())
+        texts.append(label.text);
+    return texts;
+}
+
+void CandlestickChart::paint(QPainter* painter) {
+    const QRectF plot = plotArea();
+    if (plot.width() <= 0 || plot.height() <= 0)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    paintGrid(painter, plot);
+    paintBars(painter);
+    paintLabels(painter, plot);
+    paintTooltip(painter);
+}
+
+void CandlestickChart::paintGrid(QPainter* painter, const QRectF& plot) const {
+    QPen pen(m_gridColor, m_lineWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    for (const double value : gridValues()) {
+        const qreal y = yForValue(value);
+        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    // Vertical lines under the labelled groups.
+    for (int group = 0; group < m_data.groupCount(); ++group) {
+        if (m_data.bottomLabels.value(group).isEmpty())
+            continue;
+        const qreal x = xForGroup(group);
+        painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    // The border, inside the plot's edges.
+    const qreal inset = m_lineWidth / 2;
+    painter->drawRect(plot.adjusted(inset, inset, -inset, -inset));
+}
+
+void CandlestickChart::paintBars(QPainter* painter) const {
+    painter->setPen(Qt::NoPen);
+    for (int group = 0; group < m_data.groupCount(); ++group) {
+        const auto& bars = m_data.groups.at(group).bars;
+        for (int bar = 0; bar < bars.size(); ++bar) {
+            QRectF rect = barRect(group, bar);
+            if (rect.width() <= 0)
+                continue;
+            // A bar of no height (open equal to close) still shows as a hairline.
+            if (rect.height() < 1)
+                rect.setHeight(1);
+            painter->fillRect(rect, bars.at(bar).color);
+        }
+    }
+}
+
+void CandlestickChart::paintLabels(QPainter* painter, const QRectF& plot) const {
+    painter->setFont(m_font);
+    painter->setPen(m_labelColor);
+    const qreal height = labelHeight();
+    for (const auto& label : valueLabels()) {
+        const qreal top = std::clamp(yForValue(label.value) - height / 2, 0.0,
+                                     std::max(0.0, this->height() - height));
+        painter->drawText(QRectF(0, top, leftAxisExtent - labelGap, height),
+                          Qt::AlignRight | Qt::AlignVCenter, label.text);
+    }
+    const qreal slot = std::max<qreal>(slotWidth(), 40);
+    for (int group = 0; group < m_data.groupCount(); ++group) {
+        const QString text = m_data.bottomLabels.value(group);
+        if (text.isEmpty())
+            continue;
+        const qreal x = xForGroup(group);
+        painter->drawText(QRectF(x - slot, plot.bottom(), 2 * slot, bottomAxisExtent),
+                          Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, text);
+    }
+}
+
+QStringList CandlestickChart::tooltipLines() const {
+    QStringList lines;
+    if (m_highlightedGroup < 0 || m_highlightedGroup >= m_data.groupCount())
+        return lines;
+    for (const ChartBar& bar : m_data.groups.at(m_highlightedGroup).bars) {
+        const QString from = formatNumber(bar.fromY, 4);
+        const QString to = formatNumber(bar.toY, 4);
+        lines.append(from == to ? to : from + u" – "_s + to);
+    }
+    return lines;
+}
+
+QString CandlestickChart::tooltipText() const {
+    return tooltipLines().join(u'\n');
+}
+
+QRectF CandlestickChart::tooltipRect() const {
+    const QStringList lines = tooltipLines();
+    if (lines.isEmpty())
+        return {};
+    const QFontMetricsF metrics(m_font);
+    qreal textWidth = 0;
+    for (const auto& line : lines)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    const QSizeF size(textWidth + 2 * tooltipPadding,
+                      metrics.height() * qreal(lines.size()) + 2 * tooltipPadding);
+
+    qreal top = yForValue(0);
+    qreal bottom = top;
+    for (int bar = 0; bar < m_data.groups.at(m_highlightedGroup).bars.size(); ++bar) {
+        const QRectF rect = barRect(m_highlightedGroup, bar);
+        top = bar == 0 ? rect.top() : std::min(top, rect.top());
+        bottom = bar == 0 ? rect.bottom() : std::max(bottom, rect.bottom());
+    }
+    // Above the bar, or below it when there is no room above.
+    qreal y = top - tooltipDistance - size.height();
+    if (y < 0)
+        y = std::min(bottom + tooltipDistance, height() - size.height());
+    const qreal x = std::clamp(xForGroup(m_highlightedGroup) - size.width() / 2, 0.0,
+                               std::max(0.0, width() - size.width()));
+    return QRectF(QPointF(x, std::max(0.0, y)), size);
+}
+
+void CandlestickChart::paintTooltip(QPainter* painter) const {
+    const QRectF rect = tooltipRect();
+    if (rect.isEmpty())
+        return;
+    const auto& bars = m_data.groups.at(m_highlightedGroup).bars;
+    const QColor accent = bars.isEmpty() ? m_labelColor : bars.constLast().color;
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(accent, m_lineWidth));
+    painter->setBrush(QColor::fromRgba(0xF0263230));
+    painter->drawRoundedRect(rect, 4, 4);
+    painter->setPen(Qt::white);
+    painter->setFont(m_font);
+    painter->drawText(
+        rect.adjusted(tooltipPadding, tooltipPadding, -tooltipPadding, -tooltipPadding),
+        Qt::AlignCenter, tooltipText());
+    painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+void CandlestickChart::setHighlightedGroup(int group) {
+    if (group == m_highlightedGroup)
+        return;
+    m_highlightedGroup = group;
+    Q_EMIT highlightedGroupChanged();
+    update();
+}
+
+void CandlestickChart::highlightAt(qreal x, qreal y) {
+    setHighlightedGroup(groupAt(x, y));
+}
+
+void CandlestickChart::clearHighlight() {
+    setHighlightedGroup(-1);
+}
+
+void CandlestickChart::hoverEnterEvent(QHoverEvent* event) {
+    highlightAt(event->position().x(), event->position().y());
+}
+
+void CandlestickChart::hoverMoveEvent(QHoverEvent* event) {
+    highlightAt(event->position().x(), event->position().y());
+}
+
+void CandlestickChart::hoverLeaveEvent(QHoverEvent*) {
+    clearHighlight();
+}
+
+void CandlestickChart::touchEvent(QTouchEvent* event) {
+    if (!event->points().isEmpty() && event->type() != QEvent::TouchCancel) {
+        const QPointF position = event->points().constFirst().position();
+        highlightAt(position.x(), position.y());
+    }
+    // The touch goes on to the page, whose tap on the chart refetches.
+    event->ignore();
+}

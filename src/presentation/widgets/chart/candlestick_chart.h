@@ -1,0 +1,113 @@
+#pragma once
+
+#include "bar_chart_data.h"
+
+#include <QColor>
+#include <QFont>
+#include <QQuickPaintedItem>
+#include <QtQmlIntegration>
+
+// A bar chart of floating bars, drawn as candlesticks: at each group's x its bars (a thin
+// wick, then a wide body over it), a fixed value range with a horizontal grid line at every
+// step, vertical grid lines under the labelled groups, a dim border on all four sides, value
+// labels in a 48 px band on the left and group labels in a 22 px band at the bottom. The bar
+// under the mouse pointer (or a touch) gets a tooltip with its values.
+//
+// Our own item rather than Qt Charts, which needs QtWidgets and has no floating bars of their
+// own widths.
+class CandlestickChart : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(BarChartData chartData READ chartData WRITE setChartData NOTIFY chartDataChanged)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    Q_PROPERTY(qreal lineWidth READ lineWidth WRITE setLineWidth NOTIFY lineWidthChanged)
+    Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY colorsChanged)
+    // The group under the pointer or touch, -1 when none.
+    Q_PROPERTY(int highlightedGroup READ highlightedGroup NOTIFY highlightedGroupChanged)
+    Q_PROPERTY(QString tooltipText READ tooltipText NOTIFY highlightedGroupChanged)
+    Q_PROPERTY(qreal leftAxisWidth READ leftAxisWidth CONSTANT)
+    Q_PROPERTY(qreal bottomAxisHeight READ bottomAxisHeight CONSTANT)
+
+public:
+    static constexpr qreal leftAxisExtent = 48;
+    static constexpr qreal bottomAxisExtent = 22;
+
+    explicit CandlestickChart(QQuickItem* parent = nullptr);
+
+    void paint(QPainter* painter) override;
+
+    [[nodiscard]] const BarChartData& chartData() const { return m_data; }
+    void setChartData(const BarChartData& data);
+    [[nodiscard]] QFont font() const { return m_font; }
+    void setFont(const QFont& font);
+    [[nodiscard]] qreal lineWidth() const { return m_lineWidth; }
+    void setLineWidth(qreal width);
+    [[nodiscard]] QColor gridColor() const { return m_gridColor; }
+    void setGridColor(const QColor& color);
+    [[nodiscard]] QColor labelColor() const { return m_labelColor; }
+    void setLabelColor(const QColor& color);
+    [[nodiscard]] int highlightedGroup() const { return m_highlightedGroup; }
+    [[nodiscard]] QString tooltipText() const;
+    [[nodiscard]] qreal leftAxisWidth() const { return leftAxisExtent; }
+    [[nodiscard]] qreal bottomAxisHeight() const { return bottomAxisExtent; }
+
+    // Geometry, in item coordinates.
+    // The area inside the border, right of the left labels and above the bottom labels.
+    [[nodiscard]] Q_INVOKABLE QRectF plotArea() const;
+    // The y of a value; the middle of the plot when the range has no height.
+    [[nodiscard]] Q_INVOKABLE qreal yForValue(double value) const;
+    // The x at the centre of a group.
+    [[nodiscard]] Q_INVOKABLE qreal xForGroup(int group) const;
+    // The rectangle of one bar of a group (its height may be 0).
+    [[nodiscard]] Q_INVOKABLE QRectF barRect(int group, int bar) const;
+    // The group whose column holds this point, -1 when none.
+    [[nodiscard]] Q_INVOKABLE int groupAt(qreal x, qreal y) const;
+    // The values that get a horizontal grid line (multiples of the step within the range).
+    [[nodiscard]] Q_INVOKABLE QList<double> gridValues() const;
+    // The labels of the value axis with their values: the grid values and the two ends.
+    [[nodiscard]] Q_INVOKABLE QStringList leftLabels() const;
+    // Where the tooltip of the highlighted group stands; empty when there is none.
+    [[nodiscard]] Q_INVOKABLE QRectF tooltipRect() const;
+
+    // Shows the tooltip of the group at this point (none when no group is there).
+    Q_INVOKABLE void highlightAt(qreal x, qreal y);
+    Q_INVOKABLE void clearHighlight();
+
+Q_SIGNALS:
+    void chartDataChanged();
+    void fontChanged();
+    void lineWidthChanged();
+    void colorsChanged();
+    void highlightedGroupChanged();
+
+protected:
+    void hoverEnterEvent(QHoverEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+
+private:
+    struct AxisLabel {
+        double value;
+        QString text;
+    };
+
+    [[nodiscard]] qreal slotWidth() const;
+    [[nodiscard]] qreal labelHeight() const;
+    [[nodiscard]] QList<AxisLabel> valueLabels() const;
+    [[nodiscard]] QStringList tooltipLines() const;
+    void setHighlightedGroup(int group);
+    void paintGrid(QPainter* painter, const QRectF& plot) const;
+    void paintBars(QPainter* painter) const;
+    void paintLabels(QPainter* painter, const QRectF& plot) const;
+    void paintTooltip(QPainter* painter) const;
+
+    BarChartData m_data;
+    QFont m_font;
+    qreal m_lineWidth = 1;
+    QColor m_gridColor;
+    QColor m_labelColor;
+    int m_highlightedGroup = -1;
+};

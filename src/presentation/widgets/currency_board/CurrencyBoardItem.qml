@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zolvek.Core
+
+// One card of the board: the icon, the name and the price on the first line and, on
+// registered rows, the high (buy) and low (sell) prices on the second. Prices are whole
+// numbers in Toman and carry four decimals in any other display currency.
+Item {
+    id: card
+
+    // The board row as shown (converted into the display currency): title, symbol, image,
+    // price, buyPrice, sellPrice and isRegister, the numbers undefined when missing.
+    property var currency: null
+    // Prices are whole Toman amounts.
+    property bool isToman: false
+
+    signal tapped()
+
+    readonly property bool isRegister: !!currency && currency.isRegister === true
+    readonly property string priceText: formatPrice(currency ? currency.price : undefined)
+    readonly property string buyPriceText: formatPrice(currency ? currency.buyPrice : undefined)
+    readonly property string sellPriceText: formatPrice(currency ? currency.sellPrice : undefined)
+
+    // A price goes to the formatter as its decimal text; a missing one as text that is no
+    // number, which shows as zero.
+    function formatPrice(value) {
+        const text = value === undefined || value === null ? "null" : String(value)
+        return isToman ? Formatters.formatNumber(text) : Formatters.formatNumber(text, 4)
+    }
+
+    implicitHeight: box.implicitHeight + AppDimens.space6
+
+    // The card's shadow: space6 below it, with an alpha of space6.
+    Rectangle {
+        y: AppDimens.space6
+        width: box.width
+        height: box.height
+        radius: box.radius
+        color: Qt.rgba(0, 0, 0, AppDimens.space6 / 255)
+    }
+
+    Rectangle {
+        id: box
+
+        width: parent.width
+        implicitHeight: column.implicitHeight + 2 * AppDimens.space16
+        radius: AppDimens.space16
+        color: Qt.lighter(AppThemes.pageBackground, 1.45)
+
+        ColumnLayout {
+            id: column
+
+            anchors.fill: parent
+            anchors.margins: AppDimens.space16
+            spacing: AppDimens.space8
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: AppDimens.space12
+
+                CurrencyNetworkImage {
+                    objectName: "icon"
+                    imageUrl: card.currency ? card.currency.image : ""
+                    Layout.preferredWidth: AppDimens.iconSize50
+                    Layout.preferredHeight: AppDimens.iconSize50
+                }
+
+                Label {
+                    objectName: "title"
+                    text: card.currency ? card.currency.title : ""
+                    font.pixelSize: AppDimens.fontSize18
+                    font.bold: true
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    Layout.maximumWidth: column.width / 2
+                }
+
+                // Takes the rest of the line and shrinks its font, down to 12 pixels, when the
+                // number does not fit.
+                Label {
+                    id: price
+
+                    objectName: "price"
+                    text: card.priceText
+                    font.pixelSize: AppDimens.fontSize18
+                    font.bold: true
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
+                    maximumLineCount: 1
+                    wrapMode: Text.NoWrap
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Layout.preferredHeight: implicitHeight
+                }
+            }
+
+            RowLayout {
+                objectName: "highLowLine"
+                visible: card.isRegister
+                Layout.fillWidth: true
+                spacing: AppDimens.space4
+
+                Item {
+                    Layout.fillWidth: true
+                }
+                Label {
+                    text: L10n.high + " : "
+                    font.pixelSize: AppDimens.fontSize14
+                }
+                Label {
+                    objectName: "buyPrice"
+                    text: card.buyPriceText
+                    color: "#65E554"
+                    font.pixelSize: AppDimens.fontSize14
+                    font.bold: true
+                }
+                Item {
+                    Layout.preferredWidth: AppDimens.space12
+                }
+                Label {
+                    text: L10n.low + " : "
+                    font.pixelSize: AppDimens.fontSize14
+                }
+                Label {
+                    objectName: "sellPrice"
+                    text: card.sellPriceText
+                    color: "#F96262"
+                    font.pixelSize: AppDimens.fontSize14
+                    font.bold: true
+                }
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: card.tapped()
+        }
+    }
+}

@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Zolvek.Core
+
+// The letter, an announcement, as a white card: its picture when it has a usable one and is
+// not switched off, else its name and description. A letter with a link opens it in the
+// browser when tapped; only http and https links ever leave the application, since the link
+// comes from the network.
+AbstractButton {
+    id: banner
+
+    // A LetterResponse; every field may be missing (empty text, undefined flag).
+    property var letter: null
+
+    readonly property string _name: _trimmed("name")
+    readonly property string _description: _trimmed("description")
+    readonly property string _link: _trimmed("link")
+    readonly property string _image: _trimmed("image")
+    readonly property bool _hasValidImage: _image !== "" && WebLinks.isAbsoluteAddress(_image)
+    readonly property bool _isClickable: _link !== ""
+    // false never hides the card: it only puts the text in place of the picture.
+    readonly property bool _showsPicture: _hasValidImage && (!letter || letter.isActive !== false)
+    // What the card shows: "picture", "placeholder" (the picture is loading) or "text".
+    readonly property string content: {
+        if (!_showsPicture || picture.status === Image.Error || picture.status === Image.Null)
+            return "text"
+        return picture.status === Image.Ready ? "picture" : "placeholder"
+    }
+    readonly property string titleText: _name !== "" ? _name : "Letter"
+
+    function _trimmed(field) {
+        const value = letter ? letter[field] : undefined
+        return typeof value === "string" ? value.trim() : ""
+    }
+
+    function _openLink(text) {
+        WebLinks.openExternalLink(text)
+    }
+
+    enabled: _isClickable
+    hoverEnabled: _isClickable
+    padding: 0
+    implicitHeight: AppDimens.bannerHeight
+    focusPolicy: Qt.NoFocus
+
+    onClicked: _openLink(_link)
+
+    HoverHandler {
+        cursorShape: banner._isClickable ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+
+    background: Rectangle {
+        id: card
+
+        color: "white"
+        radius: AppDimens.space16
+    }
+
+    contentItem: Item {
+        id: body
+
+        // Everything inside is clipped to the card's rounded corners.
+        layer.enabled: true
+        layer.effect: OpacityMask {
+            maskSource: Rectangle {
+                width: body.width
+                height: body.height
+                radius: AppDimens.space16
+            }
+        }
+
+        Image {
+            id: picture
+
+            objectName: "letterPicture"
+            anchors.fill: parent
+            // Loaded through the image cache, which makes http and https requests only.
+            source: banner._showsPicture && WebLinks.isWebAddress(banner._image) ? banner._image
+                                                                                  : ""
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            visible: banner.content === "picture"
+        }
+
+        // _placeholderShimmer: a plain dark box while the picture loads.
+        Rectangle {
+            objectName: "letterPlaceholder"
+            anchors.fill: parent
+            color: AppThemes.pageBackground
+            visible: banner.content === "placeholder"
+        }
+
+        // _fallbackText
+        RowLayout {
+            objectName: "letterText"
+            anchors.fill: parent
+            anchors.leftMargin: AppDimens.space16
+            anchors.rightMargin: AppDimens.space16
+            spacing: AppDimens.space12
+            visible: banner.content === "text"
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: AppDimens.space4
+
+                Label {
+                    objectName: "letterTitle"
+                    text: banner.titleText
+                    color: AppThemes.pageBackground
+                    font.pixelSize: AppDimens.fontSize16
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                }
+                Label {
+                    objectName: "letterDescription"
+                    text: banner._description
+                    visible: banner._description !== ""
+                    color: AppThemes.accent
+                    font.pixelSize: AppDimens.fontSize14
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    maximumLineCount: 2
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                }
+            }
+
+            VectorIcon {
+                objectName: "letterChevron"
+                name: "chevronRight"
+                // Points forward in the page's direction.
+                mirrored: banner.LayoutMirroring.enabled
+                size: AppDimens.space32
+                color: AppThemes.accent
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+
+        Ripple {
+            anchors.fill: parent
+            clipRadius: AppDimens.space16
+            pressed: banner.pressed
+            anchor: banner
+            active: banner.down || banner.hovered
+            color: Qt.rgba(0, 0, 0, 0.12)
+            visible: banner._isClickable
+        }
+    }
+}

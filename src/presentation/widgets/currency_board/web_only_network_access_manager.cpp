@@ -1,0 +1,15 @@
+#include "web_only_network_access_manager.h"
+
+#include "refused_network_reply.h"
+#include "web_links.h"
+
+QNetworkReply* WebOnlyNetworkAccessManager::createRequest(Operation operation,
+                                                          const QNetworkRequest& request,
+                                                          QIODevice* outgoingData) {
+    if (!WebLinks::isWebUrl(request.url()))
+        return new RefusedNetworkReply(operation, request, this);
+    QNetworkRequest webRequest(request);
+    webRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                            QNetworkRequest::NoLessSafeRedirectPolicy);
+    return QNetworkAccessManager::createRequest(operation, webRequest, outgoingData);
+}

@@ -1,0 +1,213 @@
+// The detail and chart pages as a user reaches them: Zolvek's own start-up path, routes and
+// pages in one window, against zolvek-demo-service over real HTTP. A non-registered row of the
+// board opens its chart, which fills with the service's hourly candles; a registered row opens
+// its detail page, whose first share button puts that quote's report on the clipboard.
+
+#include "core/service_registry/configure_dependencies.h"
+#include "core/service_registry/service_registry.h"
+#include "core/settings/service_settings.h"
+#include "demo_service_process.h"
+#include "l10n/l10n.h"
+#include "platform/app_locale.h"
+#include "platform/controller_registry.h"
+#include "platform/frame_scheduler.h"
+#include "platform/navigator.h"
+#include "platform/snack_bar.h"
+#include "platform/window_manager.h"
+#include "presentation/controllers/currency_board_chart_page_controller.h"
+#include "presentation/controllers/currency_board_detail_page_controller.h"
+#include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/zolvek_app_controller.h"
+#include "presentation/resource/app_dimens.h"
+#include "presentation/theme/app_fonts.h"
+#include "presentation/widgets/chart/candlestick_chart.h"
+#include "routes/app_pages.h"
+#include "utils/log_service.h"
+#include "utils/utils.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray token = "e2e-detail-chart-token";
+constexpr int pageTimeoutMs = 15'000;
+
+// The first visible item of that object name below root.
+QQuickItem* visibleItem(QObject* root, const QString& name) {
+    const auto items = root->findChildren<QQuickItem*>(name);
+    for (QQuickItem* item : items) {
+        if (item->isVisible())
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestDetailAndChartEndToEnd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void aPlainRowOpensItsChartWithCandles();
+    void aRegisteredRowOpensItsDetailAndSharesAQuote();
+
+private:
+    [[nodiscard]] CurrencyBoardPageController* board();
+    [[nodiscard]] int displayedIndexOf(const QString& symbol);
+
+    QTemporaryDir m_home;
+    std::unique_ptr<DemoServiceProcess> m_service;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+};
+
+void TestDetailAndChartEndToEnd::initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(u"config"_s).toLocal8Bit());
+    qunsetenv("XDG_DOCUMENTS_DIR");
+
+    QStringList arguments = DemoServiceProcess::deterministicArguments();
+    arguments << u"--token"_s << QString::fromLatin1(token) << u"--quiet"_s;
+    m_service = std::make_unique<DemoServiceProcess>(arguments);
+    QString error;
+    QVERIFY2(m_service->start(&error), qPrintable(error));
+    qputenv("ZOLVEK_API_BASE_URL", m_service->baseUrl().toString().toLocal8Bit());
+    qputenv("ZOLVEK_API_TOKEN", token);
+
+    // As main() starts the program.
+    QVERIFY(LogService::initialize(&error));
+    const ServiceSettings settings = ServiceSettings::load();
+    QVERIFY2(settings.baseUrl, qPrintable(settings.baseUrlProblem));
+    QVERIFY2(configureDependencies(serviceRegistry(), settings, &error), qPrintable(error));
+    Utils::initDeviceInfo();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    AppLocale::instance().addListener([engine = m_engine.get()](const QString& language) {
+        L10n::instance().setLanguage(language);
+        engine->retranslate();
+    });
+    FrameScheduler::install(ControllerRegistry::instance());
+    Navigator::instance().setCloseSnackBar([] { return SnackBar::instance().close(); });
+    AppPages::install(Navigator::instance());
+    ControllerRegistry::instance().put(serviceRegistry().get<ZolvekAppController>());
+    QVERIFY(AppFonts::install());
+    QQuickStyle::setStyle(u"Material"_s);
+    m_engine->addImportPath(u"qrc:/"_s);
+    m_engine->load(QUrl(u"qrc:/Zolvek/ZolvekApp.qml"_s));
+    QVERIFY(!m_engine->rootObjects().isEmpty());
+    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+    QVERIFY(m_window);
+    AppDimens::instance().setWindow(m_window);
+    WindowManager::prepareAndShow(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+    // The splash gives way to the board, which fills from the service.
+    QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance().currentRoute(), u"/currency_board_page"_s,
+                              pageTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(board() && !board()->displayCurrencies().isEmpty(), pageTimeoutMs);
+}
+
+void TestDetailAndChartEndToEnd::cleanupTestCase() {
+    m_engine.reset();
+    ControllerRegistry::instance().clear();
+}
+
+CurrencyBoardPageController* TestDetailAndChartEndToEnd::board() {
+    return ControllerRegistry::instance().find<CurrencyBoardPageController>();
+}
+
+int TestDetailAndChartEndToEnd::displayedIndexOf(const QString& symbol) {
+    const auto& rows = board()->displayCurrencies();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).symbol() == symbol)
+            return i;
+    }
+    return -1;
+}
+
+void TestDetailAndChartEndToEnd::aPlainRowOpensItsChartWithCandles() {
+    // The gold ounce is not a registered row: the user ticks it, then taps it.
+    board()->saveCurrencySelection({u"EUR"_s, u"XAU"_s});
+    QTRY_VERIFY(displayedIndexOf(u"XAU"_s) >= 0);
+    board()->openRow(displayedIndexOf(u"XAU"_s));
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_chart_page"_s);
+
+    // The chart shows once the candles are in, one group per hour of the day asked for.
+    QQuickItem* chartItem = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((chartItem = visibleItem(m_window, u"chart"_s)) != nullptr,
+                             pageTimeoutMs);
+    auto* chart = qobject_cast<CandlestickChart*>(chartItem);
+    QVERIFY(chart);
+    QCOMPARE(chart->chartData().groupCount(), 25);
+    QVERIFY(chart->width() > 400);
+    auto* controller = ControllerRegistry::instance().find<CurrencyBoardChartPageController>();
+    QVERIFY(controller);
+    QCOMPARE(controller->timeSeriesRequest().symbol(), std::optional<QString>(u"XAU/USD"_s));
+    QVERIFY(controller->lowestLow() > 0);
+    QVERIFY(controller->lowestLow() <= controller->lastClose());
+    QVERIFY(controller->lastClose() <= controller->highestHigh());
+
+    // The header shows the summary at four decimals; the spinner and the error are gone.
+    QQuickItem* lastClose = visibleItem(m_window, u"lastClose"_s);
+    QVERIFY(lastClose);
+    QCOMPARE(lastClose->property("text").toString(),
+             QLocale(u"en_US"_s).toString(controller->lastClose(), 'f', 4));
+    QVERIFY(!visibleItem(m_window, u"loadingIndicator"_s));
+    QVERIFY(!visibleItem(m_window, u"errorText"_s));
+
+    // Back to the board: the chart's controller is closed with its route.
+    Navigator::instance().back();
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
+    QTRY_VERIFY(!ControllerRegistry::instance().isCreated<CurrencyBoardChartPageController>());
+}
+
+void TestDetailAndChartEndToEnd::aRegisteredRowOpensItsDetailAndSharesAQuote() {
+    QTRY_VERIFY(displayedIndexOf(u"EUR"_s) >= 0);
+    board()->openRow(displayedIndexOf(u"EUR"_s));
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_detail_page"_s);
+    auto* controller = ControllerRegistry::instance().find<CurrencyBoardDetailPageController>();
+    QVERIFY(controller);
+    QTRY_COMPARE(controller->currencyBoardData().symbol(), std::optional<QString>(u"EUR"_s));
+    const auto cashs = controller->currencyBoardData().cashs();
+    QVERIFY(cashs && !cashs->isEmpty());
+    const Cashs quote = cashs->constFirst();
+
+    // The first share button is that of the first cash quote.
+    QQuickItem* share = nullptr;
+    QTRY_VERIFY((share = visibleItem(m_window, u"shareButton"_s)) != nullptr);
+    QGuiApplication::clipboard()->clear();
+    const QPointF centre = share->mapToScene(QPointF(share->width() / 2, share->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+
+    QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 6); // five lines, each ended by a line feed
+    QCOMPARE(lines.at(0), u"📊 Euro "_s + quote.title().value_or(QString()));
+    QCOMPARE(lines.at(1), QString(29, u'-'));
+    QVERIFY(lines.at(2).startsWith(u"💵 Price: "_s));
+    QCOMPARE(lines.at(2).mid(10).toDouble(), quote.price().value_or(0));
+    QVERIFY(lines.at(3).startsWith(u"📉 Price Low: "_s));
+    QCOMPARE(lines.at(3).section(u' ', 3).toDouble(), quote.sellPrice().value_or(0));
+    QVERIFY(lines.at(4).startsWith(u"📈 Price High: "_s));
+    QCOMPARE(lines.at(4).section(u' ', 3).toDouble(), quote.buyPrice().value_or(0));
+    QCOMPARE(lines.at(5), QString());
+
+    // The page says so in a short notice.
+    QTRY_VERIFY(visibleItem(m_window, u"shareNotice"_s));
+}
+
+QTEST_MAIN(TestDetailAndChartEndToEnd)
+
+#include "tst_detail_and_chart_e2e.moc"

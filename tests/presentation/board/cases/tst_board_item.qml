@@ -1,0 +1,183 @@
+import QtQuick
+import QtTest
+import Zolvek
+import Zolvek.Core
+import Zolvek.Test
+
+// The row card and its icon: the lines shown, the numbers, the shrinking price, the colours of
+// the high and low prices, and the icon's picture, spinner and money-sign fallback.
+TestCase {
+    id: testCase
+
+    name: "BoardItem"
+    width: 800
+    height: 400
+    when: windowShown
+
+    Component {
+        id: itemComponent
+
+        CurrencyBoardItem {
+            width: 700
+        }
+    }
+    Component {
+        id: iconComponent
+
+        CurrencyNetworkImage {
+            width: 60
+            height: 60
+        }
+    }
+    Component {
+        id: shimmerComponent
+
+        ItemCurrencyBoardShimmer {
+            width: 700
+        }
+    }
+
+    function makeItem(fields, isToman) {
+        const item = createTemporaryObject(itemComponent, testCase,
+                                           {currency: TestBoard.rowOf(fields), isToman: isToman})
+        verify(item)
+        return item
+    }
+
+    function test_registeredRowShowsHighAndLow() {
+        const item = makeItem({title: "Dollar", symbol: "USD", price: 1.5, buyPrice: 1.25,
+                               sellPrice: 1.75, isRegister: true}, false)
+        compare(findChild(item, "title").text, "Dollar")
+        compare(findChild(item, "title").font.bold, true)
+        compare(findChild(item, "price").text, "1.5000")
+        compare(findChild(item, "price").font.bold, true)
+        verify(findChild(item, "highLowLine").visible)
+        const buy = findChild(item, "buyPrice")
+        const sell = findChild(item, "sellPrice")
+        compare(buy.text, "1.2500")
+        compare(sell.text, "1.7500")
+        compare(buy.color, Qt.color("#65E554"))
+        compare(sell.color, Qt.color("#F96262"))
+    }
+
+    function test_highLowLineOnlyOnRegisteredRows_data() {
+        return [{tag: "true", isRegister: true, shown: true},
+                {tag: "false", isRegister: false, shown: false},
+                {tag: "missing", isRegister: undefined, shown: false}]
+    }
+    function test_highLowLineOnlyOnRegisteredRows(data) {
+        const fields = {title: "Gold", symbol: "XAU", price: 3}
+        if (data.isRegister !== undefined)
+            fields.isRegister = data.isRegister
+        const item = makeItem(fields, true)
+        compare(findChild(item, "highLowLine").visible, data.shown)
+    }
+
+    function test_missingNumbersShowAsZero() {
+        const item = makeItem({symbol: "USD", isRegister: true}, false)
+        compare(findChild(item, "title").text, "")
+        compare(findChild(item, "price").text, "0.0000")
+        compare(findChild(item, "buyPrice").text, "0.0000")
+        compare(findChild(item, "sellPrice").text, "0.0000")
+        const toman = makeItem({symbol: "USD", isRegister: true}, true)
+        compare(findChild(toman, "price").text, "0")
+    }
+
+    function test_longPriceShrinksToOneLineDownTo12px() {
+        const item = makeItem({title: "Bitcoin", symbol: "BTC", price: 123456789012.3456}, false)
+        const price = findChild(item, "price")
+        const fullSize = price.font.pixelSize
+        item.width = 320
+        waitForRendering(item)
+        verify(price.fontInfo.pixelSize < fullSize, "shrinks: " + price.fontInfo.pixelSize)
+        verify(price.fontInfo.pixelSize >= 12)
+        compare(price.lineCount, 1)
+        item.width = 120
+        waitForRendering(item)
+        compare(price.fontInfo.pixelSize, 12)
+        compare(price.lineCount, 1)
+    }
+
+    function test_tapSignals() {
+        const item = makeItem({title: "Dollar", symbol: "USD", price: 1}, false)
+        const spy = createTemporaryObject(signalSpyComponent, testCase,
+                                          {target: item, signalName: "tapped"})
+        mouseClick(item)
+        compare(spy.count, 1)
+    }
+
+    Component {
+        id: signalSpyComponent
+        SignalSpy {}
+    }
+
+    function test_iconFallbackForUnusableAddresses_data() {
+        return [
+            {tag: "empty", url: ""},
+            {tag: "file", url: "file:///usr/share/icons/hicolor/48x48/apps/zolvek.png"},
+            {tag: "qrc", url: "qrc:/qt-project.org/imports/QtQuick/Controls/Material/images/check.png"},
+            {tag: "data", url: "data:image/png;base64,iVBORw0KGgo="},
+            {tag: "no scheme", url: "cdn.example.com/usd.png"},
+        ]
+    }
+    function test_iconFallbackForUnusableAddresses(data) {
+        const icon = createTemporaryObject(iconComponent, testCase, {imageUrl: data.url})
+        verify(icon)
+        const picture = findChild(icon, "picture")
+        compare(String(picture.source), "")
+        verify(icon.failed)
+        verify(findChild(icon, "fallback").visible)
+        verify(!findChild(icon, "spinner").visible)
+    }
+
+    function test_iconLoadsThroughTheCache() {
+        const icon = createTemporaryObject(iconComponent, testCase,
+                                           {imageUrl: " " + TestBoard.pictureUrl("/slow.png") + " "})
+        const spinner = findChild(icon, "spinner")
+        const fallback = findChild(icon, "fallback")
+        const picture = findChild(icon, "picture")
+        tryCompare(spinner, "visible", true)
+        verify(!fallback.visible)
+        tryCompare(picture, "status", Image.Ready, 5000)
+        verify(picture.visible)
+        verify(!spinner.visible)
+        verify(!fallback.visible)
+        compare(picture.height, icon.height)
+    }
+
+    function test_iconFallbackWhenTheLoadFails() {
+        const icon = createTemporaryObject(iconComponent, testCase,
+                                           {imageUrl: TestBoard.pictureUrl("/missing.png")})
+        tryCompare(icon, "failed", true, 5000)
+        verify(findChild(icon, "fallback").visible)
+        verify(!findChild(icon, "spinner").visible)
+    }
+
+    function test_placeholderShapesAndSweep() {
+        const shimmer = createTemporaryObject(shimmerComponent, testCase)
+        verify(shimmer)
+        const circle = findChild(shimmer, "placeholderCircle")
+        compare(circle.width, AppDimens.space44)
+        compare(circle.radius, circle.width / 2)
+        const band = findChild(shimmer, "shimmerBand")
+        const sweep = findChild(shimmer, "sweep")
+        compare(sweep.duration, 1500)
+        compare(sweep.loops, Animation.Infinite)
+        verify(sweep.running)
+        // Left to right, and again.
+        let previous = band.x
+        let wrapped = false
+        let advanced = false
+        const start = Date.now()
+        while (Date.now() - start < 1700) {
+            wait(40)
+            if (band.x > previous)
+                advanced = true
+            else if (band.x < previous)
+                wrapped = true
+            previous = band.x
+        }
+        verify(advanced)
+        verify(wrapped)
+    }
+}

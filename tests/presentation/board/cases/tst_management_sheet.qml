@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Zolvek
+import Zolvek.Core
+import Zolvek.Test
+
+// The management sheet: its size and parts, the ticks in set order, save, and every way of
+// closing it without saving.
+TestCase {
+    id: testCase
+
+    name: "ManagementSheet"
+    width: 1024
+    height: 704
+    when: windowShown
+
+    // As the application's root has it: Escape also means "back" for the whole window.
+    property int backRequests: 0
+    Shortcut {
+        sequences: ["Escape"]
+        onActivated: testCase.backRequests++
+    }
+
+    Component {
+        id: sheetComponent
+
+        CurrencyManagementBottomSheet {
+            currencies: [
+                TestBoard.rowOf({title: "US Dollar", symbol: "USD"}),
+                TestBoard.rowOf({title: "Euro", symbol: "EUR"}),
+                TestBoard.rowOf({title: "AED", symbol: "AED"}),
+                TestBoard.rowOf({title: "Pound", symbol: "GBP"}),
+            ]
+            initialSymbols: ["EUR", "USD", "EUR"]
+            saveHandler: symbols => testCase.saved.push(symbols)
+        }
+    }
+
+    property var saved: []
+    property var sheet: null
+
+    function init() {
+        saved = []
+        backRequests = 0
+        sheet = createTemporaryObject(sheetComponent, testCase)
+        verify(sheet)
+        sheet.open()
+        tryCompare(sheet, "opened", true)
+    }
+
+    function cleanup() {
+        sheet = null
+    }
+
+    function entry(index) {
+        const list = findChild(sheet.contentItem, "sheetList")
+        tryVerify(() => list.itemAtIndex(index) !== null)
+        return list.itemAtIndex(index)
+    }
+
+    function test_sizeAndParts() {
+        compare(sheet.width, testCase.width)
+        compare(sheet.height, testCase.height * 9 / 16)
+        compare(sheet.y, testCase.height - sheet.height)
+        compare(findChild(sheet.contentItem, "sheetTitle").text, L10n.currencyManagement)
+        const save = findChild(sheet.contentItem, "sheetSave")
+        compare(save.width, testCase.width / 2)
+        compare(save.label, L10n.saveChanges)
+        compare(save.isLoading, false)
+        const centre = save.mapToItem(null, save.width / 2, 0)
+        fuzzyCompare(centre.x, testCase.width / 2, 1)
+        compare(findChild(sheet.contentItem, "sheetList").count, 4)
+    }
+
+    function test_initialTicksCollapseDuplicates() {
+        compare(sheet.selectedSymbols, ["EUR", "USD"])
+        verify(entry(0).ticked)
+        verify(entry(1).ticked)
+        verify(!entry(2).ticked)
+        verify(!entry(3).ticked)
+    }
+
+    function test_tickedAndUntickedLooks() {
+        const ticked = entry(0)
+        const unticked = entry(3)
+        compare(ticked.border.width, AppDimens.borderWidth)
+        compare(unticked.border.width, 0)
+        compare(findChild(ticked, "entryTitle").color, AppThemes.accent)
+        verify(findChild(unticked, "entryTitle").color !== AppThemes.accent)
+        verify(Qt.colorEqual(ticked.color, unticked.color) === false)
+    }
+
+    function test_titleEqualToSymbolShowsOneText() {
+        verify(!findChild(entry(2), "entrySymbol").visible)
+        compare(findChild(entry(2), "entryTitle").text, "AED")
+        verify(findChild(entry(0), "entrySymbol").visible)
+        compare(findChild(entry(0), "entrySymbol").text, "USD")
+    }
+
+    function test_tapsToggleInSetOrderAndSaveHandsThemOver() {
+        mouseClick(entry(3))          // GBP added
+        mouseClick(entry(1))          // EUR removed
+        mouseClick(entry(2))          // AED added
+        mouseClick(entry(1))          // EUR again, now at the end
+        compare(sheet.selectedSymbols, ["USD", "GBP", "AED", "EUR"])
+        verify(entry(3).ticked)
+        mouseClick(findChild(sheet.contentItem, "sheetSave"))
+        compare(saved, [["USD", "GBP", "AED", "EUR"]])
+        tryCompare(sheet, "visible", false)
+    }
+
+    function test_savingNothingHandsOverAnEmptyList() {
+        mouseClick(entry(0))
+        mouseClick(entry(1))
+        mouseClick(findChild(sheet.contentItem, "sheetSave"))
+        compare(saved, [[]])
+    }
+
+    function test_closingOtherwiseDiscards_data() {
+        return [{tag: "cross"}, {tag: "press outside"}, {tag: "escape"}, {tag: "drag down"},
+                {tag: "drag down on the list"}]
+    }
+    function test_closingOtherwiseDiscards(data) {
+        mouseClick(entry(3))
+        compare(sheet.selectedSymbols, ["EUR", "USD", "GBP"])
+        if (data.tag === "cross") {
+            mouseClick(findChild(sheet.contentItem, "sheetClose"))
+        } else if (data.tag === "press outside") {
+            mouseClick(testCase, testCase.width / 2, 40)
+        } else if (data.tag === "escape") {
+            keyClick(Qt.Key_Escape)
+            compare(backRequests, 0)
+        } else {
+            const target = data.tag === "drag down"
+                ? findChild(sheet.contentItem, "sheetHeader")
+                : findChild(sheet.contentItem, "sheetList")
+            const x = target.width / 3
+            mousePress(target, x, 10)
+            for (let dy = 10; dy <= 300; dy += 10)
+                mouseMove(target, x, 10 + dy)
+            verify(sheet.dragOffset > sheet.dismissDistance)
+            mouseRelease(target, x, 310)
+        }
+        tryCompare(sheet, "visible", false)
+        compare(saved, [])
+        sheet.open()
+        tryCompare(sheet, "opened", true)
+        compare(sheet.selectedSymbols, ["EUR", "USD"])
+        verify(!entry(3).ticked)
+    }
+
+    function test_shortDragSpringsBack() {
+        const header = findChild(sheet.contentItem, "sheetHeader")
+        mousePress(header, 50, 10)
+        for (let dy = 10; dy <= 60; dy += 10)
+            mouseMove(header, 50, 10 + dy)
+        verify(sheet.dragOffset > 0)
+        mouseRelease(header, 50, 70)
+        tryCompare(sheet, "dragOffset", 0)
+        verify(sheet.opened)
+    }
+
+    function test_emptyBoardOffersNoEntries() {
+        sheet.close()
+        tryCompare(sheet, "visible", false)
+        sheet.currencies = []
+        sheet.initialSymbols = []
+        sheet.open()
+        tryCompare(sheet, "opened", true)
+        compare(findChild(sheet.contentItem, "sheetList").count, 0)
+        mouseClick(findChild(sheet.contentItem, "sheetSave"))
+        compare(saved, [[]])
+    }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The route under the pages being tested.
+Item {}

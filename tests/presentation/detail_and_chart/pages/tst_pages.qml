@@ -1,0 +1,197 @@
+import QtQuick
+import QtTest
+import Zolvek
+import Zolvek.Core
+import Zolvek.Test
+
+Item {
+    id: root
+
+    width: 1024
+    height: 700
+
+    RouteView {
+        id: view
+
+        anchors.fill: parent
+        initialRoute: "/"
+    }
+
+    // Items of the page on show, by object name.
+    function item(name) {
+        return view.currentItem ? findItem(view.currentItem, name) : null
+    }
+    function findItem(parent, name) {
+        for (let i = 0; i < parent.children.length; ++i) {
+            const child = parent.children[i]
+            if (child.objectName === name)
+                return child
+            const found = findItem(child, name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function allItems(parent, name, into) {
+        for (let i = 0; i < parent.children.length; ++i) {
+            const child = parent.children[i]
+            if (child.objectName === name)
+                into.push(child)
+            allItems(child, name, into)
+        }
+        return into
+    }
+
+    readonly property string threeCandles: JSON.stringify({
+        values: [
+            { datetime: "2025-07-03 12:00:00", open: 2340.5, high: 2351.25, low: 2338, close: 2349.75 },
+            { datetime: "2025-07-03 10:00:00", open: 2330, high: 2336, low: 2321.5, close: 2334 },
+            { datetime: "2025-07-03 11:00:00", open: 2334, high: 2342, low: 2329, close: 2340.5 }
+        ]
+    })
+
+    TestCase {
+        name: "DetailPage"
+        when: windowShown
+
+        function init() {
+            Navigator.offAllNamed("/")
+            tryCompare(Navigator, "currentRoute", "/")
+            PagesFixture.clearClipboard()
+        }
+
+        function openDetail(row, isToman) {
+            PagesFixture.openDetail(JSON.stringify(row), isToman)
+            tryCompare(Navigator, "currentRoute", "/currency_board_detail_page")
+            tryVerify(() => view.currentItem && view.currentItem.controller
+                      && view.currentItem.controller.currencyBoardData.title === row.title)
+            tryVerify(() => !view.busy)
+        }
+
+        function test_registeredRowInToman() {
+            openDetail({ title: "R", image: "", price: 125000.5, buyPrice: 126000, sellPrice: 124000,
+                         isRegister: true,
+                         cashs: [{ title: "T", price: 125000, buyPrice: 126000 }],
+                         remittances: [{ title: "W", price: 1.5, buyPrice: 2, sellPrice: 1 },
+                                       { title: "V", price: 3 }] }, true)
+            compare(item("rowTitle").text, "R")
+            compare(item("price").text, "125,001")
+            verify(item("highLowLine").visible)
+            compare(item("buyPrice").text, "126,000")
+            compare(item("buyPrice").color, "#6aba60")
+            compare(item("sellPrice").text, "124,000")
+            compare(item("sellPrice").color, "#ff6f62")
+
+            const cash = item("cashPanel")
+            compare(findItem(cash, "panelTitle").text, "Cash")
+            compare(allItems(cash, "entryTitle", []).length, 1)
+            compare(findItem(cash, "entryPrice").text, "125,000")
+            compare(findItem(cash, "entryLow").text, "Low : 0")
+            compare(findItem(cash, "entryHigh").text, "High : 126,000")
+            const transfer = item("transferPanel")
+            compare(findItem(transfer, "panelTitle").text, "Transfer")
+            compare(allItems(transfer, "entryTitle", []).map(label => label.text), ["W", "V"])
+
+            // The cash entry's share button copies its report and says so.
+            const notice = item("shareNotice")
+            compare(notice.visible, false)
+            mouseClick(findItem(cash, "shareButton"))
+            compare(PagesFixture.clipboardText(),
+                    "📊 R T\n-----------------------------\n💵 Price: 125000.0\n"
+                    + "📉 Price Low: 0\n📈 Price High: 126000.0\n")
+            tryCompare(notice, "visible", true)
+            tryCompare(notice, "visible", false, 3000)
+
+            // The second transfer entry.
+            mouseClick(allItems(transfer, "shareButton", [])[1])
+            compare(PagesFixture.clipboardText(),
+                    "📊 R V\n-----------------------------\n💵 Price: 3.0\n"
+                    + "📉 Price Low: 0\n📈 Price High: 0\n")
+        }
+
+        function test_plainRowWithoutQuotes() {
+            // isRegister absent, an empty cash list and no remittances at all.
+            openDetail({ title: "X", price: 125000.5, buyPrice: 1, cashs: [] }, false)
+            compare(item("price").text, "125,000.5000")
+            compare(item("highLowLine").visible, false)
+            compare(findItem(item("cashPanel"), "panelTitle").text, "Cash")
+            compare(findItem(item("transferPanel"), "panelTitle").text, "Transfer")
+            compare(allItems(view.currentItem, "entryTitle", []).length, 0)
+            compare(allItems(view.currentItem, "shareButton", []).length, 0)
+        }
+
+        function test_absentPricesShowZero() {
+            openDetail({ title: "Z", isRegister: true, cashs: [{ title: "Q" }] }, false)
+            compare(item("price").text, "0.0000")
+            compare(item("buyPrice").text, "0.0000")
+            compare(findItem(item("cashPanel"), "entryPrice").text, "0.0000")
+        }
+    }
+
+    TestCase {
+        name: "ChartPage"
+        when: windowShown
+
+        function init() {
+            Navigator.offAllNamed("/")
+            tryCompare(Navigator, "currentRoute", "/")
+        }
+
+        function openChart() {
+            PagesFixture.openChart("Gold ounce")
+            tryCompare(Navigator, "currentRoute", "/currency_board_chart_page")
+            tryVerify(() => view.currentItem && view.currentItem.controller && !view.busy)
+        }
+
+        function test_spinnerUntilTheCandlesArrive() {
+            PagesFixture.answerSeries(200, threeCandles, 400)
+            openChart()
+            // Before the first fetch ends: the spinner alone, and zeros in the header.
+            verify(item("loadingIndicator").visible)
+            compare(item("chart").visible, false)
+            compare(item("errorText").visible, false)
+            compare(item("lastClose").text, "0.0000")
+            compare(item("highestHigh").text, "0.0000")
+
+            tryCompare(item("chart"), "visible", true, 5000)
+            compare(item("loadingIndicator").visible, false)
+            compare(item("rowTitle").text, "Gold ounce")
+            compare(item("lastClose").text, "2,349.7500")
+            compare(item("highestHigh").text, "2,351.2500")
+            compare(item("lowestLow").text, "2,321.5000")
+            const chart = item("chart")
+            compare(chart.chartData.groupCount, 3)
+            compare(chart.height, item("chartCard").height - 2 * AppDimens.space12)
+            compare(item("chartCard").height, AppDimens.chartHeight)
+        }
+
+        function test_failureShowsNoDataAndATapFetchesAgain() {
+            PagesFixture.answerSeries(500, "{\"error\":{\"message\":\"down\"}}")
+            openChart()
+            const error = item("errorText")
+            tryCompare(error, "visible", true, 5000)
+            compare(error.text, "No Data")
+            compare(error.color, "#ff5252")
+            compare(item("chart").visible, false)
+            compare(item("lastClose").text, "0.0000")
+
+            const before = PagesFixture.seriesRequests
+            PagesFixture.answerSeries(200, threeCandles, 200)
+            mouseClick(item("chartCard"))
+            tryCompare(PagesFixture, "seriesRequests", before + 1)
+            // The spinner stands in for the text while the fetch runs.
+            tryCompare(item("loadingIndicator"), "visible", true)
+            compare(error.visible, false)
+            tryCompare(item("chart"), "visible", true, 5000)
+            compare(error.visible, false)
+        }
+
+        function test_noCandlesLeaveThePanelEmpty() {
+            PagesFixture.answerSeries(200, "{\"values\":[]}")
+            openChart()
+            tryCompare(item("loadingIndicator"), "visible", false, 5000)
+            compare(item("chart").visible, false)
+            compare(item("errorText").visible, false)
+        }
+    }
+}

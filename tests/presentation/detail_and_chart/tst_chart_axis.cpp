@@ -1,0 +1,126 @@
+#include "presentation/widgets/chart/chart_axis.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<TimeSeriesValues> candlesAt(const QStringList& times) {
+    QList<TimeSeriesValues> candles;
+    for (const auto& time : times) {
+        candles.append(TimeSeriesValues({.datetime = PreciseDateTime::parse(time),
+                                         .open = 1,
+                                         .high = 1,
+                                         .low = 1,
+                                         .close = 1}));
+    }
+    return candles;
+}
+
+// n candles an hour apart from midnight.
+QList<TimeSeriesValues> hourly(int n) {
+    QStringList times;
+    for (int i = 0; i < n; ++i)
+        times.append(u"2025-07-%1T%2:00:00"_s.arg(1 + i / 24, 2, 10, QChar(u'0'))
+                         .arg(i % 24, 2, 10, QChar(u'0')));
+    return candlesAt(times);
+}
+
+} // namespace
+
+class TestChartAxis : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void leftLabel_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("label");
+        QTest::addRow("58500") << 58500.0 << u"58.5k"_s;
+        QTest::addRow("1000") << 1000.0 << u"1.0k"_s;
+        QTest::addRow("12345") << 12345.0 << u"12.3k"_s;
+        // The test is on the value before rounding.
+        QTest::addRow("999.6") << 999.6 << u"1000"_s;
+        QTest::addRow("742.6") << 742.6 << u"743"_s;
+        QTest::addRow("0.4") << 0.4 << u"0"_s;
+        QTest::addRow("half away from zero") << 2.5 << u"3"_s;
+        QTest::addRow("negative half") << -2.5 << u"-3"_s;
+        QTest::addRow("-0.4 has no sign") << -0.4 << u"0"_s;
+        QTest::addRow("-1500 with a hyphen-minus") << -1500.0 << u"-1500"_s;
+        QTest::addRow("not a number") << std::numeric_limits<double>::quiet_NaN() << QString();
+    }
+    void leftLabel() {
+        QFETCH(double, value);
+        QFETCH(QString, label);
+        QCOMPARE(ChartAxis::leftLabel(value), label);
+    }
+
+    void bottomLabel_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("label");
+        QTest::addRow("no candles") << 0 << 0.0 << QString();
+        // Up to 19 candles every one carries its hour.
+        QTest::addRow("5 candles, first") << 5 << 0.0 << u"00"_s;
+        QTest::addRow("10 candles, 9 o'clock") << 10 << 9.0 << u"09"_s;
+        QTest::addRow("5 candles, last") << 5 << 4.0 << u"04"_s;
+        QTest::addRow("19 candles, odd") << 19 << 13.0 << u"13"_s;
+        // 20 to 29: every second; 30 to 39: every third.
+        QTest::addRow("25 candles, even") << 25 << 24.0 << u"00"_s;
+        QTest::addRow("25 candles, odd") << 25 << 23.0 << QString();
+        QTest::addRow("30 candles, third") << 30 << 27.0 << u"03"_s;
+        QTest::addRow("30 candles, not third") << 30 << 28.0 << QString();
+        // x is rounded to the nearest candle; outside the candles there is no label.
+        QTest::addRow("x rounds down") << 5 << 1.4 << u"01"_s;
+        QTest::addRow("x rounds up") << 5 << 1.5 << u"02"_s;
+        QTest::addRow("x past the end") << 5 << 5.0 << QString();
+        QTest::addRow("x before the start") << 5 << -1.0 << QString();
+    }
+    void bottomLabel() {
+        QFETCH(int, n);
+        QFETCH(double, x);
+        QFETCH(QString, label);
+        QCOMPARE(ChartAxis::bottomLabel(x, hourly(n)), label);
+    }
+
+    void bottomLabelReadsTheHourAsReceived() {
+        // Without a zone the hour written; with a zone, the hour in UTC.
+        const auto candles = candlesAt(
+            {u"2025-07-03 21:30:00"_s, u"2025-07-03T21:30:00+03:30"_s, u"2025-07-03T07:00:00Z"_s});
+        QCOMPARE(ChartAxis::bottomLabel(0, candles), u"21"_s);
+        QCOMPARE(ChartAxis::bottomLabel(1, candles), u"18"_s);
+        QCOMPARE(ChartAxis::bottomLabel(2, candles), u"07"_s);
+    }
+
+    void valueRange_data() {
+        QTest::addColumn<double>("highestHigh");
+        QTest::addColumn<double>("lowestLow");
+        QTest::addColumn<double>("minY");
+        QTest::addColumn<double>("maxY");
+        QTest::addColumn<double>("step");
+        QTest::addRow("padded by 2 %") << 110.0 << 90.0 << 89.6 << 110.4 << 5.0;
+        // Flat: no pad, and the step is |max| / 5 (0.2 when both are 0).
+        QTest::addRow("flat") << 100.0 << 100.0 << 100.0 << 100.0 << 20.0;
+        QTest::addRow("both zero") << 0.0 << 0.0 << 0.0 << 0.0 << 0.2;
+        // A pad that overflows falls back to 0 and 1.
+        QTest::addRow("overflow") << std::numeric_limits<double>::max()
+                                  << -std::numeric_limits<double>::max() << 0.0 << 1.0 << 0.2;
+    }
+    void valueRange() {
+        QFETCH(double, highestHigh);
+        QFETCH(double, lowestLow);
+        QFETCH(double, minY);
+        QFETCH(double, maxY);
+        QFETCH(double, step);
+        const auto range = ChartAxis::valueRange(highestHigh, lowestLow);
+        QCOMPARE(range.minY, minY);
+        QCOMPARE(range.maxY, maxY);
+        QCOMPARE(range.step, step);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChartAxis)
+
+#include "tst_chart_axis.moc"
