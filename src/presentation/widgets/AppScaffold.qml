@@ -18,8 +18,8 @@ Rectangle {
 
     readonly property var appController: Controllers.find("ZolvekAppController")
     readonly property var boardController: Controllers.find("CurrencyBoardPageController")
-    readonly property string currentLocale: appController ? appController.currentLocale
-                                                          : AppLocale.currentLocale
+    readonly property string currentLocale: appController && appController.currentLocale !== undefined
+                                            ? appController.currentLocale : AppLocale.currentLocale
     readonly property alias menuOpened: sideMenu.opened
 
     function openMenu() {
@@ -79,8 +79,12 @@ Rectangle {
         fromRight: !appBar.rowLeftToRight
         localeChangeHandler: scaffold.localeChangeHandler
         currentLocale: scaffold.currentLocale
-        selectedCurrency: scaffold.appController ? scaffold.appController.selectedCurrency
-                                                 : CurrencyConvertorType.dollar
+        // Dollar when there is no application controller (or it is being torn down).
+        selectedCurrency: {
+            const type = scaffold.appController ? scaffold.appController.selectedCurrency
+                                                : undefined
+            return type !== undefined ? type : CurrencyConvertorType.dollar
+        }
         onCurrencyChosen: type => {
             const board = Controllers.find("CurrencyBoardPageController")
             if (board)

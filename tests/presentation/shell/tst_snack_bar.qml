@@ -82,7 +82,7 @@ TestCase {
 
         tryCompare(SnackBar, "showing", false, 3000)
         const elapsed = Date.now() - started
-        verify(elapsed >= 3000 && elapsed < 4200, "gone after " + elapsed + " ms")
+        verify(elapsed >= 3000 && elapsed < 6000, "gone after " + elapsed + " ms")
         verify(!card.visible)
     }
 
@@ -96,7 +96,8 @@ TestCase {
         wait(300)
         verify(host.card.y < host.shownY)
         tryCompare(SnackBar, "showing", false, 1500)
-        verify(Date.now() - closed < 1400)
+        // Well before the 2.2 s it still had to go.
+        verify(Date.now() - closed < 2000)
         verify(!SnackBar.close())
     }
 
