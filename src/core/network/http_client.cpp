@@ -40,13 +40,6 @@ bool isJsonType(const QByteArray& contentType) {
            mediaType.endsWith("+json");
 }
 
-// Throws FormatError when a JSON body is not JSON.
-JsonValue decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
-    if (isJsonType(contentType))
-        return bytes.isEmpty() ? JsonValue() : JsonReader::parse(bytes);
-    return QString::fromUtf8(bytes);
-}
-
 // The failure kind of a reply's error, or nothing when a complete answer arrived that is
 // judged by its status (Qt reports 404, 500 and the like as errors too).
 std::optional<HttpFailure::Kind> failureKind(QNetworkReply::NetworkError error, bool hasStatus,
@@ -126,6 +119,12 @@ QString describeException(const std::exception_ptr& exception) {
 }
 
 } // namespace
+
+JsonValue HttpClient::decodeBody(QByteArrayView bytes, QByteArrayView contentType) {
+    if (isJsonType(contentType.toByteArray()))
+        return bytes.isEmpty() ? JsonValue() : JsonReader::parse(bytes);
+    return QString::fromUtf8(bytes);
+}
 
 HttpClient::HttpClient(Options options)
     : m_options(std::move(options)) {

@@ -4,6 +4,7 @@
 #include "core/network/http_response.h"
 #include "core/network/query_parameters.h"
 
+#include <QByteArrayView>
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -48,6 +49,10 @@ public:
     [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request);
 
     [[nodiscard]] const Options& options() const { return m_options; }
+
+    // An answer's body by its Content-Type: JSON for a JSON type (null when empty), otherwise
+    // UTF-8 text with malformed bytes replaced. Throws FormatError when a JSON body is not JSON.
+    [[nodiscard]] static JsonValue decodeBody(QByteArrayView bytes, QByteArrayView contentType);
 
 private:
     [[nodiscard]] QCoro::Task<HttpResponse> transfer(const HttpRequest& request);

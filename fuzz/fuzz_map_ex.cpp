@@ -1,0 +1,23 @@
+// The case-insensitive conversion of an object answer: it keeps the number of distinct keys
+// (case aside) and finds every source key under any spelling of it.
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::optional<JsonValue> value = fuzz::parseJson(fuzz::bytes(data, size));
+    if (!value || !value->isObject())
+        return 0;
+    const LinkedMap& source = value->toObject();
+    try {
+        const LinkedMap converted = MapEx::convertToLinkedMap(source);
+        fuzz::check(converted.size() <= source.size(), "the conversion added keys");
+        for (const auto& [key, ignored] : source) {
+            fuzz::check(converted.find(key.toUpper()) != nullptr &&
+                            converted.find(key.toLower()) != nullptr,
+                        "a key is lost in the conversion");
+        }
+        fuzz::check(MapEx::convertToLinkedMap(converted) == converted,
+                    "converting twice changes the map");
+    } catch (const FormatError&) {
+    }
+    return 0;
+}
