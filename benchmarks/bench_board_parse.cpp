@@ -12,10 +12,10 @@ namespace {
 constexpr int rowCount = 10'000;
 
 QByteArray quote(const QByteArray& title, int i, bool withFee) {
-    return R"({"title":")" + title + R"(","symbol":"Q)" + QByteArray::number(i) + R"(","price":)" +
-           QByteArray::number(60000 + i) + R"(.25,"buyPrice":)" + QByteArray::number(59000 + i) +
-           R"(,"sellPrice":)" + QByteArray::number(61000 + i) + R"(.5,"exFee":)" +
-           (withFee ? QByteArray("0.75") : QByteArray("null")) + "}";
+    return "{\"title\":\"" + title + R"(","symbol":"Q)" + QByteArray::number(i) +
+           "\",\"price\":" + QByteArray::number(60000 + i) + R"(.25,"buyPrice":)" +
+           QByteArray::number(59000 + i) + R"(,"sellPrice":)" + QByteArray::number(61000 + i) +
+           R"(.5,"exFee":)" + (withFee ? QByteArray("0.75") : QByteArray("null")) + "}";
 }
 
 // The shape the finance service sends: every field of a row, three cash and two remittance
@@ -25,13 +25,13 @@ QByteArray boardAnswer() {
     for (int i = 0; i < rowCount; ++i) {
         if (i > 0)
             json += ',';
-        json += R"({"title":"Rate )" + QByteArray::number(i) + R"(","symbol":"SYM)" +
-                QByteArray::number(i) + R"(","image":"https://cdn.zolvek.app/icons/)" +
-                QByteArray::number(i % 50) + R"(.png","order":)" + QByteArray::number(i) +
+        json += "{\"title\":\"Rate " + QByteArray::number(i) + R"(","symbol":"SYM)" +
+                QByteArray::number(i) + "\",\"image\":\"https://cdn.zolvek.app/icons/" +
+                QByteArray::number(i % 50) + ".png\",\"order\":" + QByteArray::number(i) +
                 R"(,"price":)" + QByteArray::number(1000 + i) + R"(.5,"buyPrice":)" +
                 QByteArray::number(990 + i) + R"(,"sellPrice":)" + QByteArray::number(1010 + i) +
-                R"(.25,"isRegister":)" + (i % 3 == 0 ? "true" : "false") + R"(,"cashGroupId":")" +
-                QByteArray::number(i % 7) + R"(","cashs":[)" + quote("Cash Tehran", i, true) + ',' +
+                R"(.25,"isRegister":)" + (i % 3 == 0 ? "true" : "false") + ",\"cashGroupId\":\"" +
+                QByteArray::number(i % 7) + "\",\"cashs\":[" + quote("Cash Tehran", i, true) + ',' +
                 quote("Cash Dubai", i, false) + ',' + quote("Cash Istanbul", i, true) +
                 R"(],"remittances":[)" + quote("Transfer Europe", i, true) + ',' +
                 quote("Transfer Asia", i, false) + "]}";

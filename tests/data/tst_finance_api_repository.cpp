@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 QByteArray currency(const QByteArray& symbol, int price) {
-    return R"({"title":"t","symbol":")" + symbol + R"(","price":)" + QByteArray::number(price) +
+    return "{\"title\":\"t\",\"symbol\":\"" + symbol + "\",\"price\":" + QByteArray::number(price) +
            R"(,"current":1,"buyPrice":1,"sellPrice":1,"isRegister":false,"cashGroupId":1,)"
            R"("subCash":false,"exFee":0})";
 }
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
     void failureWithoutCacheIsTheFailure() {
         LoopbackServer server;
-        server.enqueue(LoopbackServer::json(404, R"({"message":"no group"})"));
+        server.enqueue(LoopbackServer::json(404, R"({"error":{"message":"no group"}})"));
         Stack stack(server.origin());
         QCOMPARE(failureMessage(stack.rateGroups()), u"no group"_s);
     }

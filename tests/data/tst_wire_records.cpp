@@ -59,12 +59,13 @@ private Q_SLOTS:
     }
 
     void boardRowReadsEveryField() {
-        const auto row = CurrenciesBoardResponse::fromJson(object(R"({
-            "extra":{"ignored":true}, "remittances":[{"title":"Transfer","exFee":0.5}],
-            "cashs":[{"title":"Cash A","symbol":"A","price":1,"buyPrice":2,"sellPrice":3,"exFee":null},
-                     {"title":"Cash B"}],
-            "cashGroupId":"7","isRegister":true,"sellPrice":59500.5,"buyPrice":59000,
-            "price":59250,"order":2,"image":"https://x/usd.png","symbol":"USD","title":"Dollar"})"));
+        // The keys in another order than the table's, with one more.
+        const auto row = CurrenciesBoardResponse::fromJson(object(
+            R"({"extra":{"ignored":true},"remittances":[{"title":"Transfer","exFee":0.5}],)"
+            R"("cashs":[{"title":"Cash A","symbol":"A","price":1,"buyPrice":2,"sellPrice":3,)"
+            R"("exFee":null},{"title":"Cash B"}],"cashGroupId":"7","isRegister":true,)"
+            R"("sellPrice":59500.5,"buyPrice":59000,"price":59250,"order":2,)"
+            "\"image\":\"https://x/usd.png\",\"symbol\":\"USD\",\"title\":\"Dollar\"}"));
         QCOMPARE(row.title(), u"Dollar"_s);
         QCOMPARE(row.image(), u"https://x/usd.png"_s);
         QCOMPARE(row.order(), 2);
@@ -218,7 +219,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("change");
         QTest::addColumn<QString>("message");
         QTest::addRow("without exFee")
-            << QByteArray(R"("exFee")") << u"CurrencyModel \"exFee\": required but missing"_s;
+            << QByteArray(R"("x")") << u"CurrencyModel \"exFee\": required but missing"_s;
         QTest::addRow("exFee null")
             << QByteArray(R"("exFee":null,"x")") << u"CurrencyModel \"exFee\": required but null"_s;
         QTest::addRow("price as text")
@@ -231,7 +232,8 @@ private Q_SLOTS:
     void currencyModelRequiresEveryField() {
         QFETCH(QByteArray, change);
         QFETCH(QString, message);
-        // The change replaces exFee (and what follows it) at the end of a complete model.
+        // The change takes the place of exFee at the end; a repeated key replaces the earlier
+        // value.
         const QByteArray json =
             R"({"title":"t","symbol":"s","price":1,"current":1,"buyPrice":1,)"
             R"("sellPrice":1,"isRegister":true,"cashGroupId":1,"subCash":false,)" +
@@ -243,13 +245,13 @@ private Q_SLOTS:
 
     void letterAndPreferredLanguage() {
         const auto letter = LetterResponse::fromJson(
-            object(R"({"id":9.9,"name":"n","link":"https://x","isActive":true,)"
+            object("{\"id\":9.9,\"name\":\"n\",\"link\":\"https://x\",\"isActive\":true,"
                    R"("createdAt":"2025-07-03T10:00:00Z","description":null})"));
         QCOMPARE(letter.id(), 9);
         QCOMPARE(letter.createdAt(), u"2025-07-03T10:00:00Z"_s);
         QVERIFY(!letter.description());
         QCOMPARE(letter.toJson().toCompactJson(),
-                 QByteArray(R"({"id":9,"name":"n","description":null,"link":"https://x",)"
+                 QByteArray("{\"id\":9,\"name\":\"n\",\"description\":null,\"link\":\"https://x\","
                             R"("image":null,"isActive":true,"createdAt":"2025-07-03T10:00:00Z"})"));
         QCOMPARE(failureOf([] { (void)LetterResponse::fromJson(object(R"({"isActive":"yes"})")); }),
                  u"LetterResponse \"isActive\": expected a boolean, got a text"_s);
@@ -325,7 +327,7 @@ private Q_SLOTS:
             << QByteArray(R"({"statusCode":500,"timestamp":null,"path":"/p",)"
                           R"("error":{"statusCode":500,"message":null,"error":"7"}})");
         QTest::addRow("text holding an error record")
-            << 500 << QByteArray(R"("{\"error\":{\"message\":\"inner\"}}")") << u"m"_s
+            << 500 << QByteArray("\"{\\\"error\\\":{\\\"message\\\":\\\"inner\\\"}}\"") << u"m"_s
             << QByteArray(R"({"statusCode":null,"timestamp":null,"path":null,)"
                           R"("error":{"statusCode":null,"message":"inner","error":null}})");
         QTest::addRow("html text")
@@ -334,15 +336,15 @@ private Q_SLOTS:
                    R"({"statusCode":503,"timestamp":null,"path":"/p",)"
                    R"("error":{"statusCode":503,"message":"<html><b>down</b></html>","error":null}})");
         QTest::addRow("text holding an unreadable object")
-            << 500 << QByteArray(R"("{\"error\":\"x\"}")") << u"m"_s
-            << QByteArray(
-                   R"({"statusCode":500,"timestamp":null,"path":"/p",)"
-                   R"("error":{"statusCode":500,"message":"{\"error\":\"x\"}","error":null}})");
+            << 500 << QByteArray("\"{\\\"error\\\":\\\"x\\\"}\"") << u"m"_s
+            << QByteArray(R"({"statusCode":500,"timestamp":null,"path":"/p",)"
+                          "\"error\":{\"statusCode\":500,\"message\":\"{\\\"error\\\":\\\"x\\\"}\","
+                          "\"error\":null}}");
         QTest::addRow("list body")
             << 500 << QByteArray("[1]") << u"The finance service answered with status 500."_s
             << QByteArray(R"({"statusCode":500,"timestamp":null,"path":"/p","error":{)"
-                          R"("statusCode":500,"message":"The finance service answered with )"
-                          R"(status 500.","error":null}})");
+                          "\"statusCode\":500,\"message\":\"The finance service answered with "
+                          "status 500.\",\"error\":null}}");
     }
     void fromHttpFailure() {
         QFETCH(int, status);

@@ -36,7 +36,8 @@ LoopbackServer::Response financeService(const LoopbackServer::Request& request) 
     if (request.path == "/FinanceApi/pref-lang")
         return LoopbackServer::json(200, R"({"Lang":"fa","Currency":"TMN"})");
     if (request.path == "/LetterSystem/random")
-        return LoopbackServer::json(200, R"({"id":1,"name":"News","link":"https://zolvek.app"})");
+        return LoopbackServer::json(200,
+                                    "{\"id\":1,\"name\":\"News\",\"link\":\"https://zolvek.app\"}");
     if (request.path == "/FinanceApi/time-series")
         return LoopbackServer::json(
             200, R"({"meta":{"symbol":"EUR/USD"},"values":[{"datetime":"2025-07-03 14:00:00",)"

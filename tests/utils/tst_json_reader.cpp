@@ -45,8 +45,8 @@ private Q_SLOTS:
         // Past the size where an index takes over from searching in place.
         QByteArray json = "{";
         for (int i = 0; i < 40; ++i)
-            json += QByteArray(i ? "," : "") + "\"k" + QByteArray::number(i) + "\":" +
-                    QByteArray::number(i);
+            json += QByteArray(i ? "," : "") + "\"k" + QByteArray::number(i) +
+                    "\":" + QByteArray::number(i);
         json += ",\"k7\":700}";
         const LinkedMap object = JsonReader::parse(json).toObject();
         QCOMPARE(object.size(), 40);
@@ -58,10 +58,10 @@ private Q_SLOTS:
     void readsTexts_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("escapes") << QByteArray(R"("a\"b\\c\/d\b\f\n\r\t")")
+        QTest::addRow("escapes") << QByteArray("\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\t\"")
                                  << u"a\"b\\c/d\b\f\n\r\t"_s;
-        QTest::addRow("unicode escape") << QByteArray(R"("\u00e4\u062A")") << u"ä\u062A"_s;
-        QTest::addRow("surrogate pair") << QByteArray(R"("\ud83d\ude00")") << u"😀"_s;
+        QTest::addRow("unicode escape") << QByteArray("\"\\u00e4\\u062A\"") << u"ä\u062A"_s;
+        QTest::addRow("surrogate pair") << QByteArray("\"\\ud83d\\ude00\"") << u"😀"_s;
         QTest::addRow("raw UTF-8") << QByteArray("\"تومان €\"") << u"تومان €"_s;
         QTest::addRow("malformed UTF-8 replaced") << QByteArray("\"a\xff\"") << u"a\uFFFD"_s;
     }
@@ -116,8 +116,8 @@ private Q_SLOTS:
         QTest::addRow("single quotes") << QByteArray("{'a':1}");
         QTest::addRow("unclosed text") << QByteArray("\"abc");
         QTest::addRow("raw line break in text") << QByteArray("\"a\nb\"");
-        QTest::addRow("unknown escape") << QByteArray(R"("\x")");
-        QTest::addRow("short unicode escape") << QByteArray(R"("\u12")");
+        QTest::addRow("unknown escape") << QByteArray("\"\\x\"");
+        QTest::addRow("short unicode escape") << QByteArray("\"\\u12\"");
         QTest::addRow("leading zero") << QByteArray("012");
         QTest::addRow("bare point") << QByteArray("1.");
         QTest::addRow("plus sign") << QByteArray("+1");

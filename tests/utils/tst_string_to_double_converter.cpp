@@ -20,7 +20,7 @@ private Q_SLOTS:
         QTest::addRow("real number") << QByteArray("65432.1") << 65432.1;
         QTest::addRow("text with point") << QByteArray(R"("1234.5")") << 1234.5;
         QTest::addRow("text with comma") << QByteArray(R"("65432,10")") << 65432.1;
-        QTest::addRow("white space around") << QByteArray(R"(" \t12,5\n")") << 12.5;
+        QTest::addRow("white space around") << QByteArray("\" \\t12,5\\n\"") << 12.5;
         QTest::addRow("signs and exponent") << QByteArray(R"("-3.5e2")") << -350.0;
         QTest::addRow("plus sign") << QByteArray(R"("+7")") << 7.0;
         QTest::addRow("point first") << QByteArray(R"(".5")") << 0.5;

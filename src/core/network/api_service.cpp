@@ -67,12 +67,20 @@ QString describeException(const std::exception_ptr& exception) {
     }
 }
 
+// The pauses are part of the retry policy: a coarse timer may end them up to 5 % early.
+QCoro::Task<> pauseFor(std::chrono::milliseconds pause) {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(pause);
+    co_await qCoro(&timer).waitForTimeout();
+}
+
 } // namespace
 
 ApiService::ApiService(std::shared_ptr<HttpClient> httpClient, Sleeper sleeper)
     : _httpClient(std::move(httpClient))
-    , m_sleeper(sleeper ? std::move(sleeper)
-                        : [](std::chrono::milliseconds pause) { return QCoro::sleepFor(pause); }) {}
+    , m_sleeper(sleeper ? std::move(sleeper) : Sleeper(pauseFor)) {}
 
 QString ApiService::endpoint(const QString& path) const {
     const auto& baseUrl = _httpClient->options().baseUrl;

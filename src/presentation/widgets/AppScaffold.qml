@@ -79,11 +79,12 @@ Rectangle {
         fromRight: !appBar.rowLeftToRight
         localeChangeHandler: scaffold.localeChangeHandler
         currentLocale: scaffold.currentLocale
-        // Dollar when there is no application controller (or it is being torn down).
+        // Dollar when there is no application controller (or it is being torn down). The enum
+        // class is reached through its own name: Qt 6.4 registers it scoped only.
         selectedCurrency: {
             const type = scaffold.appController ? scaffold.appController.selectedCurrency
                                                 : undefined
-            return type !== undefined ? type : CurrencyConvertorType.dollar
+            return type !== undefined ? type : CurrencyConvertorType.CurrencyConvertorType.dollar
         }
         onCurrencyChosen: type => {
             const board = Controllers.find("CurrencyBoardPageController")

@@ -10,7 +10,7 @@ ColumnLayout {
 
     property string label
     // The CurrencyConvertorType shown as chosen.
-    property int selectedType: CurrencyConvertorType.dollar
+    property int selectedType: CurrencyConvertorType.CurrencyConvertorType.dollar
 
     // A currency was chosen, also the one already shown.
     signal changed(int type)
@@ -40,6 +40,17 @@ ColumnLayout {
         rightPadding: AppDimens.space20
         background: DropDownFrame {
             highlighted: field.activeFocus || field.popup.visible
+        }
+        // The shown entry at the field's start, clear of the arrow in either direction
+        // (AlignLeft follows the layout's mirroring).
+        contentItem: Label {
+            leftPadding: field.mirrored ? field.indicator.width + AppDimens.space4 : 0
+            rightPadding: field.mirrored ? 0 : field.indicator.width + AppDimens.space4
+            text: field.displayText
+            font: field.font
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
         }
 
         // activated, not a change of index: choosing the currency already shown counts too.

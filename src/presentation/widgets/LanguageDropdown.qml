@@ -54,6 +54,17 @@ ColumnLayout {
         background: DropDownFrame {
             highlighted: field.activeFocus || field.popup.visible
         }
+        // The shown entry at the field's start, clear of the arrow in either direction
+        // (AlignLeft follows the layout's mirroring).
+        contentItem: Label {
+            leftPadding: field.mirrored ? field.indicator.width + AppDimens.space4 : 0
+            rightPadding: field.mirrored ? 0 : field.indicator.width + AppDimens.space4
+            text: field.displayText
+            font: field.font
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
 
         // activated, not a change of index: choosing the entry already shown counts too.
         onActivated: index => {

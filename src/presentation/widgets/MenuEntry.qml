@@ -10,7 +10,8 @@ ItemDelegate {
     property int codePoint
     property alias label: caption.text
 
-    padding: AppDimens.space12
+    topPadding: AppDimens.space8
+    bottomPadding: AppDimens.space8
     horizontalPadding: 0
 
     contentItem: RowLayout {

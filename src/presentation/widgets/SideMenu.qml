@@ -20,7 +20,7 @@ Item {
     // The application controller's current language code (may be empty).
     property string currentLocale
     // The application controller's display currency (a CurrencyConvertorType).
-    property int selectedCurrency: CurrencyConvertorType.dollar
+    property int selectedCurrency: CurrencyConvertorType.CurrencyConvertorType.dollar
 
     // The forward arrow of the close button follows the page's direction.
     readonly property bool pageMirrored: LayoutMirroring.enabled
@@ -64,9 +64,9 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: AppDimens.space44
             anchors.rightMargin: AppDimens.space44
-            anchors.topMargin: AppDimens.space16
-            anchors.bottomMargin: AppDimens.space16
-            spacing: AppDimens.space16
+            anchors.topMargin: AppDimens.space8
+            anchors.bottomMargin: AppDimens.space8
+            spacing: AppDimens.space8
 
             RowLayout {
                 Layout.fillWidth: true

@@ -8,8 +8,8 @@
 #include "support/test_log.h"
 
 #include <QCoro/QCoroTask>
-#include <QLoggingCategory>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QTest>
 #include <QTimer>
 
@@ -199,8 +199,8 @@ private Q_SLOTS:
 
     void aRetriedFailureThenSuccessShowsOnlyTheSuccess() {
         LoopbackServer server;
-        server.enqueue(
-            {.status = 200, .ending = LoopbackServer::Response::Ending::closeWithoutAnswer});
+        // Not a closed connection: the network stack resends those once on its own.
+        server.enqueue(LoopbackServer::json(200, R"([{"a":)"));
         server.enqueue(LoopbackServer::json(200, "[1]"));
         Fixture fixture(server.origin());
         const auto list = successOf(fixture.request<JsonList>(u"/p"_s));

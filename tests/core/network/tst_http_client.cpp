@@ -31,7 +31,10 @@ struct Outcome {
 
 QCoro::Task<Outcome> sendTask(HttpClient* client, HttpRequest request) {
     try {
-        co_return Outcome{co_await client->send(std::move(request)), std::nullopt};
+        // Awaited into a local first: g++ 12 frees the awaited value too early when co_await
+        // sits inside a braced initialiser.
+        HttpResponse response = co_await client->send(std::move(request));
+        co_return Outcome{std::move(response), std::nullopt};
     } catch (const HttpFailure& failure) {
         co_return Outcome{std::nullopt, failure};
     }
@@ -200,8 +203,8 @@ private Q_SLOTS:
             << QByteArray("application/json") << QByteArray() << QByteArray("null");
         QTest::addRow("json null")
             << QByteArray("application/json") << QByteArray("null") << QByteArray("null");
-        QTest::addRow("plain text")
-            << QByteArray("text/plain") << QByteArray(R"({"a":1})") << QByteArray(R"("{\"a\":1}")");
+        QTest::addRow("plain text") << QByteArray("text/plain") << QByteArray(R"({"a":1})")
+                                    << QByteArray("\"{\\\"a\\\":1}\"");
         QTest::addRow("html") << QByteArray("text/html") << QByteArray("<p>hi</p>")
                               << QByteArray(R"("<p>hi</p>")");
         QTest::addRow("no content type") << QByteArray() << QByteArray("x") << QByteArray(R"("x")");

@@ -99,13 +99,14 @@ class FakeBoardController : public Controller {
     Q_PROPERTY(bool refreshing MEMBER m_refreshing NOTIFY refreshingChanged)
     Q_PROPERTY(CurrencyBoardListModel* displayCurrencies READ displayCurrencies CONSTANT)
     Q_PROPERTY(QVariantList boardCurrencies MEMBER m_boardCurrencies NOTIFY boardCurrenciesChanged)
-    Q_PROPERTY(LetterResponse letter MEMBER m_letter NOTIFY letterChanged)
+    Q_PROPERTY(LetterResponse letter READ letter NOTIFY letterChanged)
 
 public:
     explicit FakeBoardController(std::function<void(QString)> record)
         : m_record(std::move(record)) {}
 
     [[nodiscard]] CurrencyBoardListModel* displayCurrencies() { return &m_rows; }
+    [[nodiscard]] LetterResponse letter() const { return m_letter; }
 
     void setLoading(bool loading) {
         m_isLoading = loading;

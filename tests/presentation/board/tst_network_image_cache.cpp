@@ -6,6 +6,7 @@
 #include "presentation/widgets/currency_board/web_links.h"
 #include "support/loopback_server.h"
 
+#include <QAbstractNetworkCache>
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -24,10 +25,7 @@ namespace {
 std::unique_ptr<QNetworkReply> get(QNetworkAccessManager& manager, const QUrl& url) {
     std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    if (!reply->isFinished())
-        finished.wait(10'000);
-    else
-        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10'000);
+    finished.wait(10'000);
     return reply;
 }
 
@@ -59,7 +57,7 @@ private Q_SLOTS:
 
     void webAnswerIsKeptOnDiskAndServedFromThere() {
         LoopbackServer::Response picture = LoopbackServer::text(200, "PNG-BYTES", "image/png");
-        picture.headers.append({"Cache-Control", "max-age=3600"});
+        picture.headers.append(std::pair<QByteArray, QByteArray>("Cache-Control", "max-age=3600"));
         m_server->enqueue(picture);
 
         const QUrl url = QUrl::fromEncoded(m_server->url("/icons/usd.png"));

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Zolvek
 import Zolvek.Core
 
 // A row's icon in a square box: the picture at imageUrl through the network image cache,

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
+import Zolvek
 import Zolvek.Core
 
 // The letter, an announcement, as a white card: its picture when it has a usable one and is
