@@ -1,6 +1,9 @@
 #include "core/service_registry/module/app_module.h"
 #include "preferences_writer_protocol.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -21,6 +24,25 @@ private Q_SLOTS:
         QVERIFY(m_configHome.isValid());
         // Before the first QSettings of this process: it keeps the configuration path it found.
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
+    }
+
+    // A writer killed after creating the store's lock file but before writing its process id
+    // into it leaves an empty lock, which QSettings would wait out for 30 s on every write.
+    void emptyLockLeftByAKilledWriterIsCleared() {
+        const QString lockFile = m_configHome.filePath(u"Zolvek/Zolvek.conf.lock"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(lockFile).path()));
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.close();
+
+        const std::shared_ptr<QSettings> store = AppModule().preferences();
+        QVERIFY(store);
+        QCOMPARE(store->fileName(), m_configHome.filePath(u"Zolvek/Zolvek.conf"_s));
+        QVERIFY(!QFile::exists(lockFile));
+        store->setValue(u"writer/probe"_s, 1);
+        store->sync();
+        QCOMPARE(store->status(), QSettings::NoError);
+        QVERIFY(!QFile::exists(lockFile));
     }
 
     void killedWriterLosesNoFinishedWrite() {
