@@ -86,7 +86,26 @@ void ControllerRegistry::close(Entry& entry) {
         this, [this] { m_closing.clear(); }, Qt::QueuedConnection);
 }
 
+void ControllerRegistry::detachRoute(int routeId) {
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->routeId == routeId) {
+            m_detached.push_back(std::move(*it));
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void ControllerRegistry::closeRoute(int routeId) {
+    for (auto it = m_detached.begin(); it != m_detached.end();) {
+        if (it->routeId == routeId) {
+            close(*it);
+            it = m_detached.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (it->routeId == routeId) {
             close(*it);
@@ -98,6 +117,9 @@ void ControllerRegistry::closeRoute(int routeId) {
 }
 
 void ControllerRegistry::clear() {
+    for (auto& entry : m_detached)
+        close(entry);
+    m_detached.clear();
     for (auto& entry : m_entries)
         close(entry);
     m_entries.clear();

@@ -64,6 +64,9 @@ public:
     // Entries registered from now on belong to this route until endRouteScope().
     void beginRouteScope(int routeId);
     void endRouteScope();
+    // The route has left the stack, though its page may still be on screen: its controllers are
+    // no longer found by type, so a route opened meanwhile builds its own. closeRoute() ends them.
+    void detachRoute(int routeId);
     // Closes (onClose) and forgets every controller registered by that route's binding.
     void closeRoute(int routeId);
     // Closes and forgets everything, put() controllers included.
@@ -84,6 +87,8 @@ private:
     void close(Entry& entry);
 
     QHash<QString, Entry> m_entries;
+    // Entries of routes that have left the stack, until their pages have left the view.
+    std::vector<Entry> m_detached;
     std::vector<std::shared_ptr<Controller>> m_closing;
     FrameScheduler m_frameScheduler;
     int m_scopeRouteId = -1;

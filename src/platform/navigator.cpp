@@ -69,6 +69,9 @@ void Navigator::offAllNamed(const QString& name, const QVariantMap& arguments) {
     if (!target)
         return;
     const QList<StackEntry> leaving = std::exchange(m_stack, {});
+    // Before the new route's binding runs, so that it builds its own controllers.
+    for (const StackEntry& entry : leaving)
+        m_controllers.detachRoute(entry.id);
     const int id = open(*target, arguments);
     Q_EMIT stackChanged();
     Q_EMIT replaceAllRequested(target->page, id);
@@ -77,6 +80,7 @@ void Navigator::offAllNamed(const QString& name, const QVariantMap& arguments) {
 }
 
 void Navigator::leave(int routeId) {
+    m_controllers.detachRoute(routeId);
     // With a view, the controllers go when the view has let go of the page (pageRemoved).
     if (!m_viewAttached)
         m_controllers.closeRoute(routeId);

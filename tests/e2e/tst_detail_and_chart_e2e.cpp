@@ -41,14 +41,22 @@ namespace {
 const QByteArray token = "e2e-detail-chart-token";
 constexpr int pageTimeoutMs = 15'000;
 
-// The first visible item of that object name below root.
-QQuickItem* visibleItem(QObject* root, const QString& name) {
-    const auto items = root->findChildren<QQuickItem*>(name);
-    for (QQuickItem* item : items) {
-        if (item->isVisible())
-            return item;
+// The first visible item of that object name in the item tree below root. The tree of items,
+// not of objects: a repeater's entries have no object parent.
+QQuickItem* visibleItem(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = visibleItem(child, name))
+            return found;
     }
     return nullptr;
+}
+
+QQuickItem* visibleItem(QQuickWindow* window, const QString& name) {
+    return visibleItem(window->contentItem(), name);
 }
 
 } // namespace
@@ -187,6 +195,10 @@ void TestDetailAndChartEndToEnd::aRegisteredRowOpensItsDetailAndSharesAQuote() {
     // The first share button is that of the first cash quote.
     QQuickItem* share = nullptr;
     QTRY_VERIFY((share = visibleItem(m_window, u"shareButton"_s)) != nullptr);
+    // Not while the page still slides in: the button would move under the pointer.
+    QQuickItem* routeView = visibleItem(m_window, u"routeView"_s);
+    QVERIFY(routeView);
+    QTRY_VERIFY(!routeView->property("busy").toBool());
     QGuiApplication::clipboard()->clear();
     const QPointF centre = share->mapToScene(QPointF(share->width() / 2, share->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());

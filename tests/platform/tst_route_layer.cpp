@@ -11,14 +11,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Records every lifecycle call of every instance, in order, into one shared journal.
-class ProbeController : public Controller
-{
+class ProbeController : public Controller {
 public:
     ProbeController(QString name, QStringList& journal)
         : m_name(std::move(name))
-        , m_journal(journal)
-    {
-    }
+        , m_journal(journal) {}
     ~ProbeController() override { m_journal.append(m_name + u".destroyed"_s); }
 
     void onInit() override { m_journal.append(m_name + u".onInit"_s); }
@@ -32,8 +29,7 @@ private:
 
 } // namespace
 
-class TestRouteLayer : public QObject
-{
+class TestRouteLayer : public QObject {
     Q_OBJECT
 
 private:
@@ -41,8 +37,7 @@ private:
     std::unique_ptr<ControllerRegistry> m_controllers;
     std::unique_ptr<Navigator> m_navigator;
 
-    Navigator::Route probeRoute(const QString& name)
-    {
+    Navigator::Route probeRoute(const QString& name) {
         return {name, QUrl(u"qrc:/test/Page.qml"_s), [this, name](ControllerRegistry& registry) {
                     m_journal.append(name + u".binding"_s);
                     registry.lazyPut(name, [this, name] {
@@ -52,25 +47,24 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         m_journal.clear();
         m_controllers = std::make_unique<ControllerRegistry>();
         m_navigator = std::make_unique<Navigator>(*m_controllers);
-        m_navigator->setRoutes({probeRoute(u"/"_s), probeRoute(u"/board"_s), probeRoute(u"/about"_s),
+        m_navigator->setRoutes({probeRoute(u"/"_s),
+                                probeRoute(u"/board"_s),
+                                probeRoute(u"/about"_s),
                                 {u"/plain"_s, QUrl(u"qrc:/test/Plain.qml"_s), {}}});
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         m_navigator.reset();
         m_controllers->clear();
         QCoreApplication::processEvents(); // releases closed controllers
         m_controllers.reset();
     }
 
-    void bindingRunsFirstControllerIsLazyThenReadyThenClosed()
-    {
+    void bindingRunsFirstControllerIsLazyThenReadyThenClosed() {
         QSignalSpy pushes(m_navigator.get(), &Navigator::pushRequested);
         m_navigator->toNamed(u"/"_s);
         QCOMPARE(m_journal, QStringList{u"/.binding"_s});
@@ -92,8 +86,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_journal.last(), u"/.destroyed"_s);
     }
 
-    void readyIsSkippedWhenClosedBeforeTheFrame()
-    {
+    void readyIsSkippedWhenClosedBeforeTheFrame() {
         m_navigator->toNamed(u"/"_s);
         m_navigator->toNamed(u"/about"_s);
         QVERIFY(m_controllers->find(u"/about"_s));
@@ -103,8 +96,7 @@ private Q_SLOTS:
         QVERIFY(m_journal.contains(u"/about.onClose"_s));
     }
 
-    void openingTheCurrentRouteIsIgnored()
-    {
+    void openingTheCurrentRouteIsIgnored() {
         m_navigator->toNamed(u"/board"_s);
         QSignalSpy pushes(m_navigator.get(), &Navigator::pushRequested);
         m_navigator->toNamed(u"/board"_s, {{u"x"_s, 1}});
@@ -115,16 +107,15 @@ private Q_SLOTS:
         QCOMPARE(m_navigator->currentRoute(), u"/board"_s);
     }
 
-    void argumentsTravelIntactWithTheirRoute()
-    {
-        struct Record
-        {
+    void argumentsTravelIntactWithTheirRoute() {
+        struct Record {
             QString symbol;
             std::optional<double> price;
         };
         m_navigator->toNamed(u"/board"_s);
         const Record row{u"EUR"_s, 1.5};
-        m_navigator->toNamed(u"/about"_s, {{u"row"_s, QVariant::fromValue(row)}, {u"flag"_s, true}});
+        m_navigator->toNamed(u"/about"_s,
+                             {{u"row"_s, QVariant::fromValue(row)}, {u"flag"_s, true}});
         const auto arguments = m_navigator->arguments();
         QCOMPARE(arguments.value(u"row"_s).value<Record>().symbol, u"EUR"_s);
         QCOMPARE(arguments.value(u"row"_s).value<Record>().price, std::optional<double>(1.5));
@@ -133,8 +124,7 @@ private Q_SLOTS:
         QVERIFY(m_navigator->arguments().isEmpty());
     }
 
-    void backClosesAShowingSnackBarInstead()
-    {
+    void backClosesAShowingSnackBarInstead() {
         SnackBar snackBar;
         m_navigator->setCloseSnackBar([&snackBar] { return snackBar.close(); });
         m_navigator->toNamed(u"/board"_s);
@@ -151,8 +141,7 @@ private Q_SLOTS:
         QCOMPARE(m_navigator->currentRoute(), u"/board"_s);
     }
 
-    void withAViewControllersCloseWhenThePageIsGone()
-    {
+    void withAViewControllersCloseWhenThePageIsGone() {
         m_navigator->setViewAttached(true);
         QSignalSpy pushes(m_navigator.get(), &Navigator::pushRequested);
         m_navigator->toNamed(u"/board"_s);
@@ -160,15 +149,34 @@ private Q_SLOTS:
         QVERIFY(m_controllers->find(u"/about"_s));
         const int aboutId = pushes.last().at(1).toInt();
         m_navigator->back();
-        QVERIFY(!m_journal.contains(u"/about.onClose"_s)); // the page is still animating out
+        QVERIFY(!m_journal.contains(u"/about.onClose"_s));      // the page is still animating out
         m_navigator->pageRemoved(pushes.first().at(1).toInt()); // still on the stack: ignored
         QVERIFY(m_controllers->isRegistered(u"/board"_s));
         m_navigator->pageRemoved(aboutId);
         QVERIFY(m_journal.contains(u"/about.onClose"_s));
     }
 
-    void putControllerLivesAcrossRoutes()
-    {
+    void aRouteReopenedWhileItsPageLeavesGetsItsOwnController() {
+        m_navigator->setViewAttached(true);
+        QSignalSpy pushes(m_navigator.get(), &Navigator::pushRequested);
+        m_navigator->toNamed(u"/board"_s);
+        m_navigator->toNamed(u"/about"_s);
+        Controller* leaving = m_controllers->find(u"/about"_s);
+        const int leavingId = pushes.last().at(1).toInt();
+        m_navigator->back(); // the page is still animating out
+        m_navigator->toNamed(u"/about"_s);
+        Controller* fresh = m_controllers->find(u"/about"_s);
+        QVERIFY(fresh);
+        QVERIFY(fresh != leaving);
+        QCOMPARE(m_journal.count(u"/about.onInit"_s), 2);
+
+        m_navigator->pageRemoved(leavingId);
+        QCOMPARE(m_journal.count(u"/about.onClose"_s), 1);
+        QCOMPARE(m_controllers->find(u"/about"_s), fresh);
+        QVERIFY(!fresh->isClosed());
+    }
+
+    void putControllerLivesAcrossRoutes() {
         m_controllers->put(u"App"_s, std::make_shared<ProbeController>(u"app"_s, m_journal));
         QCOMPARE(m_journal, QStringList{u"app.onInit"_s});
         m_navigator->toNamed(u"/"_s);
@@ -177,8 +185,7 @@ private Q_SLOTS:
         QVERIFY(!m_journal.contains(u"app.onClose"_s));
     }
 
-    void snackBarDropsMessagesWhileOneShows()
-    {
+    void snackBarDropsMessagesWhileOneShows() {
         SnackBar snackBar;
         QVERIFY(snackBar.show(u"first"_s));
         QVERIFY(!snackBar.show(u"second"_s));
@@ -189,30 +196,27 @@ private Q_SLOTS:
         QVERIFY(snackBar.showing());
     }
 
-    void localeChoosesLanguageAndDirection_data()
-    {
+    void localeChoosesLanguageAndDirection_data() {
         QTest::addColumn<QString>("applied");
         QTest::addColumn<QStringList>("system");
         QTest::addColumn<QString>("effective");
         QTest::addColumn<bool>("rightToLeft");
 
-        QTest::addRow("nothing applied, French system") << QString() << QStringList{u"fr-FR"_s}
-                                                        << u"en"_s << false;
-        QTest::addRow("nothing applied, Persian system") << QString() << QStringList{u"fa-IR"_s}
-                                                         << u"fa"_s << false;
-        QTest::addRow("second system language") << QString()
-                                                << QStringList{u"fr-FR"_s, u"de-AT"_s} << u"de"_s
-                                                << false;
+        QTest::addRow("nothing applied, French system")
+            << QString() << QStringList{u"fr-FR"_s} << u"en"_s << false;
+        QTest::addRow("nothing applied, Persian system")
+            << QString() << QStringList{u"fa-IR"_s} << u"fa"_s << false;
+        QTest::addRow("second system language")
+            << QString() << QStringList{u"fr-FR"_s, u"de-AT"_s} << u"de"_s << false;
         QTest::addRow("applied Persian") << u"fa"_s << QStringList{u"de"_s} << u"fa"_s << true;
         QTest::addRow("applied with country") << u"ur_PK"_s << QStringList{} << u"ur"_s << true;
         QTest::addRow("applied German") << u"de"_s << QStringList{u"fa"_s} << u"de"_s << false;
-        QTest::addRow("applied unsupported RTL") << u"he"_s << QStringList{u"fa"_s} << u"en"_s
-                                                 << true;
+        QTest::addRow("applied unsupported RTL")
+            << u"he"_s << QStringList{u"fa"_s} << u"en"_s << true;
         QTest::addRow("withdrawn code") << u"iw"_s << QStringList{} << u"en"_s << true;
     }
 
-    void localeChoosesLanguageAndDirection()
-    {
+    void localeChoosesLanguageAndDirection() {
         QFETCH(QString, applied);
         QFETCH(QStringList, system);
         QFETCH(QString, effective);

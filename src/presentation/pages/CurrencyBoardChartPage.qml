@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Zolvek
 import Zolvek.Core
 
 // A row's hourly candles against the US dollar: a header with the name, the latest close and

@@ -19,7 +19,7 @@ AppScaffold {
                                 ? controller.displayCurrencies : null
     readonly property int shownRowCount: !isLoading && rows ? rows.count : 0
     readonly property bool tomanDisplay: !!appController
-                                         && appController.selectedCurrency === CurrencyConvertorType.toman
+                                         && appController.selectedCurrency === CurrencyConvertorType.CurrencyConvertorType.toman
 
     // How far the list has been pulled down past its top, by a drag or by the wheel.
     readonly property real pullDistance: Math.max(boardList.dragPull, wheelPull.distance)

@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QtQuickTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 class PagesFixture : public QObject {
@@ -108,13 +110,15 @@ public Q_SLOTS:
         setDefaultFormattingLocale(u"en"_s);
         L10n::instance().setLanguage(u"en"_s);
 
+        // Made here, not with Setup: the server needs the application's event dispatcher.
+        m_fixture = std::make_unique<PagesFixture>();
         ServiceSettings settings;
-        settings.baseUrl = m_fixture.origin();
+        settings.baseUrl = m_fixture->origin();
         settings.token = u"pages-token"_s;
         configureDependencies(serviceRegistry(), settings);
         FrameScheduler::install(ControllerRegistry::instance());
-        m_fixture.useRoutes();
-        qmlRegisterSingletonInstance("Zolvek.Test", 1, 0, "PagesFixture", &m_fixture);
+        m_fixture->useRoutes();
+        qmlRegisterSingletonInstance("Zolvek.Test", 1, 0, "PagesFixture", m_fixture.get());
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(u"qrc:/"_s); }
@@ -122,7 +126,7 @@ public Q_SLOTS:
     void cleanupTestCase() { ControllerRegistry::instance().clear(); }
 
 private:
-    PagesFixture m_fixture;
+    std::unique_ptr<PagesFixture> m_fixture;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_detail_and_chart_pages, Setup)

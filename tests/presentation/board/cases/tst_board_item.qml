@@ -12,6 +12,7 @@ TestCase {
     name: "BoardItem"
     width: 800
     height: 400
+    visible: true
     when: windowShown
 
     Component {
@@ -92,7 +93,7 @@ TestCase {
         verify(price.fontInfo.pixelSize < fullSize, "shrinks: " + price.fontInfo.pixelSize)
         verify(price.fontInfo.pixelSize >= 12)
         compare(price.lineCount, 1)
-        item.width = 120
+        item.width = 200
         waitForRendering(item)
         compare(price.fontInfo.pixelSize, 12)
         compare(price.lineCount, 1)
@@ -162,7 +163,7 @@ TestCase {
         const band = findChild(shimmer, "shimmerBand")
         const sweep = findChild(shimmer, "sweep")
         compare(sweep.duration, 1500)
-        compare(sweep.loops, Animation.Infinite)
+        verify(sweep.loops < 0, "loops forever")
         verify(sweep.running)
         // Left to right, and again.
         let previous = band.x

@@ -13,6 +13,7 @@ TestCase {
     name: "BoardPage"
     width: 1024
     height: 700
+    visible: true
     when: windowShown
 
     Component {
@@ -138,19 +139,19 @@ TestCase {
 
     function test_pricesFollowTheDisplayCurrency_data() {
         return [
-            {tag: "dollar", currency: CurrencyConvertorType.dollar, symbol: "USD",
+            {tag: "dollar", currency: CurrencyConvertorType.CurrencyConvertorType.dollar, symbol: "USD",
              price: 12345.678, expected: "12,345.6780"},
-            {tag: "dollar, TMN row", currency: CurrencyConvertorType.dollar, symbol: "TMN",
+            {tag: "dollar, TMN row", currency: CurrencyConvertorType.CurrencyConvertorType.dollar, symbol: "TMN",
              price: 52000, expected: "52,000"},
-            {tag: "dollar, IRR row", currency: CurrencyConvertorType.dollar, symbol: "IRR",
+            {tag: "dollar, IRR row", currency: CurrencyConvertorType.CurrencyConvertorType.dollar, symbol: "IRR",
              price: 5200.4, expected: "5,200"},
-            {tag: "toman", currency: CurrencyConvertorType.toman, symbol: "USD",
+            {tag: "toman", currency: CurrencyConvertorType.CurrencyConvertorType.toman, symbol: "USD",
              price: 1234567, expected: "1,234,567"},
-            {tag: "toman, fraction rounds", currency: CurrencyConvertorType.toman, symbol: "EUR",
+            {tag: "toman, fraction rounds", currency: CurrencyConvertorType.CurrencyConvertorType.toman, symbol: "EUR",
              price: 1234.5, expected: "1,235"},
-            {tag: "euro, missing price", currency: CurrencyConvertorType.euro, symbol: "USD",
+            {tag: "euro, missing price", currency: CurrencyConvertorType.CurrencyConvertorType.euro, symbol: "USD",
              price: undefined, expected: "0.0000"},
-            {tag: "toman, missing price", currency: CurrencyConvertorType.toman, symbol: "USD",
+            {tag: "toman, missing price", currency: CurrencyConvertorType.CurrencyConvertorType.toman, symbol: "USD",
              price: undefined, expected: "0"},
         ]
     }

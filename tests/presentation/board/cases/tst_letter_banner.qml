@@ -12,6 +12,7 @@ TestCase {
     name: "LetterBanner"
     width: 800
     height: 400
+    visible: true
     when: windowShown
 
     Component {

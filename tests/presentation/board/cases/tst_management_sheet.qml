@@ -13,6 +13,7 @@ TestCase {
     name: "ManagementSheet"
     width: 1024
     height: 704
+    visible: true
     when: windowShown
 
     // As the application's root has it: Escape also means "back" for the whole window.
@@ -151,12 +152,15 @@ TestCase {
     }
 
     function test_shortDragSpringsBack() {
+        // In window coordinates: the header moves with the sheet as it is dragged.
         const header = findChild(sheet.contentItem, "sheetHeader")
-        mousePress(header, 50, 10)
-        for (let dy = 10; dy <= 60; dy += 10)
-            mouseMove(header, 50, 10 + dy)
+        const start = header.mapToItem(testCase, 50, 10)
+        mousePress(testCase, start.x, start.y)
+        for (let dy = 10; dy <= 50; dy += 10)
+            mouseMove(testCase, start.x, start.y + dy)
         verify(sheet.dragOffset > 0)
-        mouseRelease(header, 50, 70)
+        verify(sheet.dragOffset < sheet.dismissDistance)
+        mouseRelease(testCase, start.x, start.y + 50)
         tryCompare(sheet, "dragOffset", 0)
         verify(sheet.opened)
     }
