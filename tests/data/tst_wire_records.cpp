@@ -470,6 +470,9 @@ private Q_SLOTS:
         QTest::addRow("one-digit hour") << u"2025-07-03T4:00"_s;
         QTest::addRow("two-digit year") << u"25-07-03"_s;
         QTest::addRow("Arabic-Indic digits") << u"٢٠٢٥-٠٧-٠٣"_s;
+        // In UTC these fall outside the four-digit years the ISO form writes.
+        QTest::addRow("zone moves it past year 9999") << u"9999-12-31T23:30-01:00"_s;
+        QTest::addRow("zone moves it before year 1") << u"0001-01-01T00:30+01:00"_s;
     }
     void refusedCandleTimes() {
         QFETCH(QString, text);

@@ -46,7 +46,11 @@ PreciseDateTime PreciseDateTime::parse(QStringView text) {
         if (match.capturedView(9) == u"-")
             offsetSeconds = -offsetSeconds;
     }
-    return {QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds), micros % 1000};
+    const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    // The zone may carry it out of the four-digit years that toIsoString() writes.
+    if (utc.date().year() < 1 || utc.date().year() > 9999)
+        refuse();
+    return {utc, micros % 1000};
 }
 
 QString PreciseDateTime::toIsoString() const {

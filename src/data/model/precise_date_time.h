@@ -16,7 +16,8 @@ public:
     // optional), an optional fraction of seconds after "." or ",", and an optional zone, "Z",
     // "z" or a sign with two-digit hours and optional minutes. Without a zone the value is local
     // time; with one it is converted to UTC. Throws FormatError for anything else, also for a
-    // date or time that does not exist (month 13, 25 o'clock).
+    // date or time that does not exist (month 13, 25 o'clock) and for one that UTC carries out
+    // of the years 1 to 9999.
     [[nodiscard]] static PreciseDateTime parse(QStringView text);
 
     // ISO 8601 extended form with milliseconds, microseconds too when they are not zero, "Z" at
