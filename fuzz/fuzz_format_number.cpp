@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,6 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(&whole, value.data(), 8);
         const QString text = formatNumber(QVariant(real), decimals);
         fuzz::check(!text.isEmpty(), "a real formats to the empty text");
+        if (!persian && std::isfinite(real)) {
+            // Without its group separators the English text is the number rounded to the
+            // decimals asked for (none below zero).
+            const double step = std::pow(10.0, -std::max(decimals, 0));
+            const double shown = QString(text).remove(u',').toDouble();
+            const double tolerance = step / 2 + std::abs(real) * 1e-15;
+            if (!(std::abs(shown - real) <= tolerance)) {
+                std::fprintf(stderr, "%.17g with %d decimals gave %s\n", real, decimals,
+                             qPrintable(text));
+                fuzz::fail("a real formats to another number");
+            }
+        }
         fuzz::check(!formatNumber(QVariant(integer), decimals).isEmpty(),
                     "an integer formats to the empty text");
         fuzz::check(!formatNumber(QVariant(whole), decimals).isEmpty(),

@@ -40,7 +40,8 @@ for target in "${targets[@]}"; do
     status=0
     # One process at a time; a single input running over 10 s counts as a finding (a hang).
     "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$findings/" ${ZOLVEK_FUZZ_SEED:+-seed="$ZOLVEK_FUZZ_SEED"} \
+        -print_final_stats=1 -artifact_prefix="$findings/" -dict=fuzz/json.dict \
+        ${ZOLVEK_FUZZ_SEED:+-seed="$ZOLVEK_FUZZ_SEED"} \
         "$corpus" >"$log" 2>&1 || status=$?
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     elapsed=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
