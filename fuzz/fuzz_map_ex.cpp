@@ -1,5 +1,5 @@
-// The case-insensitive conversion of an object answer: it keeps the number of distinct keys
-// (case aside) and finds every source key under any spelling of it.
+// The case-insensitive conversion of an object answer: it never adds keys and finds every source
+// key under every spelling whose lower-case form is the same.
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -11,9 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const LinkedMap converted = MapEx::convertToLinkedMap(source);
         fuzz::check(converted.size() <= source.size(), "the conversion added keys");
         for (const auto& [key, ignored] : source) {
-            fuzz::check(converted.find(key.toUpper()) != nullptr &&
-                            converted.find(key.toLower()) != nullptr,
+            fuzz::check(converted.find(key) != nullptr && converted.find(key.toLower()) != nullptr,
                         "a key is lost in the conversion");
+            // Keys are equal when their lower-case forms are; upper-casing does not always
+            // keep that (Qt upper-cases a lone surrogate to U+FFFD, for one).
+            const QString upper = key.toUpper();
+            if (upper.toLower() == key.toLower())
+                fuzz::check(converted.find(upper) != nullptr, "a key is lost in the conversion");
         }
         fuzz::check(MapEx::convertToLinkedMap(converted) == converted,
                     "converting twice changes the map");
