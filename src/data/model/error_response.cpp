@@ -98,7 +98,8 @@ ErrorResponse ErrorResponse::fromHttpFailure(const HttpFailure& failure) {
         }
     }
 
-    if (body.isString()) {
+    // An empty text is no body: it has nothing to tell the user, the failure's own message has.
+    if (body.isString() && !body.toString().trimmed().isEmpty()) {
         try {
             const JsonValue decoded = JsonReader::parse(body.toString().toUtf8());
             if (decoded.isObject())
