@@ -133,7 +133,14 @@ HttpClient::HttpClient(Options options)
     m_manager.setCookieJar(nullptr);
 }
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient() {
+    // A request still waiting (on a server that never answers) ends here as cancelled: its
+    // reply is deleted with the manager without ever finishing, and whoever awaits it would
+    // otherwise wait forever, holding on to everything it has.
+    const auto replies = m_manager.findChildren<QNetworkReply*>();
+    for (QNetworkReply* reply : replies)
+        reply->abort();
+}
 
 void HttpClient::addInterceptor(std::shared_ptr<HttpInterceptor> interceptor) {
     m_interceptors.append(std::move(interceptor));
@@ -217,11 +224,15 @@ QCoro::Task<HttpResponse> HttpClient::transfer(const HttpRequest& request) {
                           u"not a valid address: "_s + url.errorString());
     }
 
+    // Once a redirect has left the origin, the token stays behind even if a later one comes
+    // back: the way back was chosen by someone else.
+    bool leftOrigin = false;
     for (int redirects = 0;; ++redirects) {
         QNetworkRequest networkRequest(url);
         networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                     QNetworkRequest::ManualRedirectPolicy);
-        const bool toOrigin = sameOrigin(url, origin);
+        leftOrigin = leftOrigin || !sameOrigin(url, origin);
+        const bool toOrigin = !leftOrigin;
         for (const auto& [name, value] : request.headers()) {
             // The token is for the finance service alone.
             if (!toOrigin && name.compare("Authorization", Qt::CaseInsensitive) == 0)

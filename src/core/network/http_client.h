@@ -21,7 +21,8 @@
 //
 // Redirects are followed by the client itself, at most maxRedirects times: never from https to
 // http, and to another origin than the configured one without the "Authorization" header, so
-// the token only ever goes to the finance service. A refused redirect is a bad response.
+// the token only ever goes to the finance service; once a redirect has left the origin, the rest
+// of the chain goes without it too. A refused redirect is a bad response.
 class HttpClient {
 public:
     struct Options {
@@ -38,6 +39,7 @@ public:
     explicit HttpClient(Options options);
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
+    // Requests still in flight end as cancelled failures.
     ~HttpClient();
 
     // Interceptors run in the order they were added.
