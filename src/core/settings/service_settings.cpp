@@ -53,8 +53,9 @@ ServiceSettings ServiceSettings::load(const QString& configFile,
         // Shown without user info, query or fragment: a secret pasted there must not travel on.
         QString shown = QUrl(baseUrl).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery |
                                                       QUrl::RemoveFragment);
+        // Any letter case: the address's host comes back in lower case.
         if (!settings.token.isEmpty())
-            shown.replace(settings.token, u"***"_s);
+            shown.replace(settings.token, u"***"_s, Qt::CaseInsensitive);
         settings.baseUrlProblem =
             u"The finance service address \"%1\" is refused: %2 Set ZOLVEK_API_BASE_URL or "
             "api/base_url in %3."_s.arg(shown, validation.problem, configFile);
