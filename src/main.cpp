@@ -9,6 +9,7 @@
 #include "platform/toolkit_error_hook.h"
 #include "platform/uncaught_errors.h"
 #include "platform/window_manager.h"
+#include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/zolvek_app_controller.h"
 #include "presentation/resource/app_dimens.h"
 #include "presentation/theme/app_fonts.h"
@@ -25,6 +26,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +71,30 @@ void exitAfterFirstFrame(QQuickWindow* window, const QElapsedTimer& sinceMain) {
             QCoreApplication::exit(0);
         },
         Qt::SingleShotConnection);
+}
+
+// With ZOLVEK_REPORT_BOARD_TIMING=1: report the time from the board route opening to the first
+// drawn frame that shows its rows, and quit.
+void reportBoardTiming(QQuickWindow* window) {
+    auto sinceBoardOpened = std::make_shared<QElapsedTimer>();
+    QObject::connect(&Navigator::instance(), &Navigator::stackChanged, window, [sinceBoardOpened] {
+        if (!sinceBoardOpened->isValid() &&
+            Navigator::instance().currentRoute() == QLatin1String(AppPages::currencyBoardPage))
+            sinceBoardOpened->start();
+    });
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [sinceBoardOpened] {
+        auto& controllers = ControllerRegistry::instance();
+        if (!sinceBoardOpened->isValid() || !controllers.isCreated<CurrencyBoardPageController>())
+            return;
+        const auto* board = controllers.find<CurrencyBoardPageController>();
+        if (board->isLoading() || board->displayCurrencies().isEmpty())
+            return;
+        std::printf("board_first_rows_ms=%lld rows=%lld\n",
+                    static_cast<long long>(sinceBoardOpened->elapsed()),
+                    static_cast<long long>(board->displayCurrencies().size()));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace
@@ -132,6 +158,7 @@ int main(int argc, char* argv[]) {
     QQuickStyle::setStyle(u"Material"_s);
     engine.addImportPath(u"qrc:/"_s);
     const bool measureStartup = qEnvironmentVariableIntValue("ZOLVEK_EXIT_AFTER_FIRST_FRAME") == 1;
+    const bool measureBoard = qEnvironmentVariableIntValue("ZOLVEK_REPORT_BOARD_TIMING") == 1;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
                      [&](QObject* object, const QUrl&) {
                          auto* window = qobject_cast<QQuickWindow*>(object);
@@ -139,6 +166,8 @@ int main(int argc, char* argv[]) {
                              return;
                          if (measureStartup)
                              exitAfterFirstFrame(window, sinceMain);
+                         else if (measureBoard)
+                             reportBoardTiming(window);
                          AppDimens::instance().setWindow(window);
                          WindowManager::prepareAndShow(window);
                      });

@@ -202,43 +202,49 @@ AppScaffold {
                     anchors.margins: AppDimens.space20
                     spacing: AppDimens.space12
 
-                    RowLayout {
-                        spacing: AppDimens.space12
+                    // Made once the row has arrived: a mirrored row layout keeps the
+                    // position an empty title had when the title's width changes later.
+                    Loader {
+                        active: !!page.row
                         Layout.fillWidth: true
 
-                        CurrencyNetworkImage {
-                            objectName: "icon"
-                            imageUrl: page.row ? page.row.image : ""
-                            Layout.preferredWidth: AppDimens.iconSize50
-                            Layout.preferredHeight: AppDimens.iconSize50
-                        }
+                        sourceComponent: RowLayout {
+                            spacing: AppDimens.space12
 
-                        Label {
-                            objectName: "rowTitle"
-                            text: page.row ? page.row.title : ""
-                            font.pixelSize: AppDimens.fontSize20
-                            font.bold: true
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            Layout.maximumWidth: header.width / 2
-                        }
+                            CurrencyNetworkImage {
+                                objectName: "icon"
+                                imageUrl: page.row ? page.row.image : ""
+                                Layout.preferredWidth: AppDimens.iconSize50
+                                Layout.preferredHeight: AppDimens.iconSize50
+                            }
 
-                        // Takes the rest of the line; its font shrinks down to 12 pixels when
-                        // the number does not fit.
-                        Label {
-                            objectName: "price"
-                            text: page.priceText(page.row ? page.row.price : undefined)
-                            font.pixelSize: AppDimens.fontSize24
-                            font.bold: true
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 12
-                            maximumLineCount: 1
-                            wrapMode: Text.NoWrap
-                            horizontalAlignment: Text.AlignRight
-                            verticalAlignment: Text.AlignVCenter
-                            Layout.fillWidth: true
-                            Layout.minimumWidth: 0
-                            Layout.preferredHeight: implicitHeight
+                            Label {
+                                objectName: "rowTitle"
+                                text: page.row ? page.row.title : ""
+                                font.pixelSize: AppDimens.fontSize20
+                                font.bold: true
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                Layout.maximumWidth: header.width / 2
+                            }
+
+                            // Takes the rest of the line; its font shrinks down to 12 pixels when
+                            // the number does not fit.
+                            Label {
+                                objectName: "price"
+                                text: page.priceText(page.row ? page.row.price : undefined)
+                                font.pixelSize: AppDimens.fontSize24
+                                font.bold: true
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 12
+                                maximumLineCount: 1
+                                wrapMode: Text.NoWrap
+                                horizontalAlignment: Text.AlignRight
+                                verticalAlignment: Text.AlignVCenter
+                                Layout.fillWidth: true
+                                Layout.minimumWidth: 0
+                                Layout.preferredHeight: implicitHeight
+                            }
                         }
                     }
 
