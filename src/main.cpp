@@ -13,6 +13,7 @@
 #include "presentation/controllers/zolvek_app_controller.h"
 #include "presentation/resource/app_dimens.h"
 #include "presentation/theme/app_fonts.h"
+#include "presentation/widgets/currency_board/network_image_cache.h"
 #include "routes/app_pages.h"
 #include "utils/log_service.h"
 #include "utils/utils.h"
@@ -126,7 +127,11 @@ int main(int argc, char* argv[]) {
 
     // The route library: the locale re-translates everything, controllers become ready after
     // the next drawn frame, back closes a showing snack bar first.
+    // Row icons and letter pictures: web addresses only, kept on disk in the cache folder. Made
+    // before the engine, which must not outlive it.
+    NetworkImageCache imageCache;
     QQmlApplicationEngine engine;
+    engine.setNetworkAccessManagerFactory(&imageCache);
     AppLocale::instance().addListener([&engine](const QString& language) {
         L10n::instance().setLanguage(language);
         engine.retranslate();
