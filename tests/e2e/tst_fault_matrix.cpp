@@ -55,6 +55,14 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+// Decoding and reading a large answer is held to the time bound in optimised builds only: the
+// sanitizers and -O0 make it many times slower.
+#if defined(NDEBUG) && !defined(ZOLVEK_HAS_LSAN)
+constexpr bool optimisedBuild = true;
+#else
+constexpr bool optimisedBuild = false;
+#endif
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
@@ -65,6 +73,9 @@ const QString token = u"fault-matrix-token-5c1e"_s;
 constexpr auto boardPath = "/FinanceApi/Home/currencies";
 constexpr milliseconds probeInterval{5};
 constexpr qint64 maxLoopBlockMs = 50;
+constexpr qsizetype boundedAnswerBytes = 1'000'000;
+// Answers up to this size are held to the bound in every build.
+constexpr qsizetype smallAnswerBytes = 64 * 1024;
 
 // Records the longest time between two ticks of a short timer: how long the event loop was
 // kept from running.
@@ -195,7 +206,8 @@ private:
                                       milliseconds connectTimeout = std::chrono::seconds(60));
     [[nodiscard]] std::unique_ptr<Page> page(const DataLayer& layer);
     void setDemoFault(const QString& fault);
-    [[nodiscard]] QByteArray boardOfAtLeast(qsizetype bytes, int* rows) const;
+    // A board of the service's rows, repeated: the largest up to bytes, or the smallest from.
+    [[nodiscard]] QByteArray board(qsizetype bytes, bool atMost, int* rows) const;
 
     TestLog m_log;
     QTemporaryDir m_dir;
@@ -287,14 +299,17 @@ void TestFaultMatrix::setDemoFault(const QString& fault) {
         200);
 }
 
-QByteArray TestFaultMatrix::boardOfAtLeast(qsizetype bytes, int* rows) const {
+QByteArray TestFaultMatrix::board(qsizetype bytes, bool atMost, int* rows) const {
     QByteArray body = "[";
     *rows = 0;
-    for (qsizetype i = 0; body.size() < bytes; ++i) {
+    for (qsizetype i = 0; body.size() + 1 < bytes; ++i) {
+        const QByteArray next = QJsonDocument(m_demoBoard.at(i % m_demoBoard.size()).toObject())
+                                    .toJson(QJsonDocument::Compact);
+        if (atMost && body.size() + 2 + next.size() > bytes)
+            break;
         if (i > 0)
             body += ',';
-        body += QJsonDocument(m_demoBoard.at(i % m_demoBoard.size()).toObject())
-                    .toJson(QJsonDocument::Compact);
+        body += next;
         ++*rows;
     }
     return body + ']';
@@ -414,14 +429,14 @@ void TestFaultMatrix::faultEndsInAResult() {
         break;
     case Source::board1MB:
     case Source::board20MB: {
-        const QByteArray body =
-            boardOfAtLeast(Source(source) == Source::board1MB ? 1'000'000 : 20'000'000, &boardRows);
+        const bool oneMB = Source(source) == Source::board1MB;
+        const QByteArray body = board(oneMB ? boundedAnswerBytes : 20'000'000, oneMB, &boardRows);
         bodyBytes = body.size();
         scripted(LoopbackServer::json(200, body));
         break;
     }
     case Source::resetMidBody: {
-        const QByteArray body = boardOfAtLeast(64 * 1024, &boardRows);
+        const QByteArray body = board(smallAnswerBytes, true, &boardRows);
         raw = std::make_unique<RawHttpServer>(RawHttpServer::resetAfter(
             RawHttpServer::response(200, "Content-Type: application/json\r\n", body)
                 .chopped(body.size() / 2)));
@@ -482,7 +497,7 @@ void TestFaultMatrix::faultEndsInAResult() {
     }
     QCOMPARE(logShape(m_log.entries()), log);
     QCOMPARE(m_pausesMs, pausesMs);
-    if (bodyBytes <= 1'000'000) {
+    if (bodyBytes <= smallAnswerBytes || (bodyBytes <= boundedAnswerBytes && optimisedBuild)) {
         QVERIFY2(longestBlockMs <= maxLoopBlockMs,
                  qPrintable(u"the event loop was blocked for %1 ms"_s.arg(longestBlockMs)));
     } else {
