@@ -301,10 +301,25 @@ QCoro::Task<HttpResponse> HttpClient::transfer(const HttpRequest& request) {
             continue;
         }
 
+        // A connection reset in the middle of the body may end the reply without an error: an
+        // answer shorter than it announced is a lost connection, not an answer.
+        const QByteArray bytes = reply->readAll();
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && reply->rawHeader("Content-Encoding").isEmpty() &&
+            bytes.size() < announced.toLongLong()) {
+            const auto kind = Kind::connectionError;
+            throw HttpFailure(kind, request.path,
+                              messageFor(kind, u"Connection closed"_s, m_options.connectTimeout),
+                              std::nullopt,
+                              u"the answer ended after %1 of %2 bytes, "_s.arg(bytes.size())
+                                      .arg(announced.toLongLong()) +
+                                  where);
+        }
+
         const QByteArray contentType = reply->rawHeader("Content-Type");
         JsonValue body;
         try {
-            body = decodeBody(reply->readAll(), contentType);
+            body = decodeBody(bytes, contentType);
         } catch (const FormatError& error) {
             throw HttpFailure(Kind::unknown, request.path, std::nullopt, std::nullopt,
                               u"the answer (status %1) is not valid JSON: "_s.arg(status) +
