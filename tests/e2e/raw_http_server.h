@@ -73,12 +73,13 @@ public:
             socket->disconnectFromHost();
         };
     }
-    // Writes bytes, and after a moment, once the client has read them, resets the connection.
-    static Behaviour resetAfter(QByteArray bytes) {
-        return [bytes](QTcpSocket* socket, const QByteArray&) {
+    // Writes bytes, and after the pause (when the client may have read them) resets the
+    // connection.
+    static Behaviour resetAfter(QByteArray bytes, std::chrono::milliseconds pause) {
+        return [bytes, pause](QTcpSocket* socket, const QByteArray&) {
             socket->write(bytes);
             socket->flush();
-            QTimer::singleShot(std::chrono::milliseconds(100), socket, [socket] { reset(socket); });
+            QTimer::singleShot(pause, socket, [socket] { reset(socket); });
         };
     }
     // A linger time of zero makes close() send RST instead of FIN.

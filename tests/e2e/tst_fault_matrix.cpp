@@ -77,16 +77,25 @@ constexpr qsizetype boundedAnswerBytes = 1'000'000;
 // Answers up to this size are held to the bound in every build.
 constexpr qsizetype smallAnswerBytes = 64 * 1024;
 
+// Nanoseconds this thread has spent runnable but waiting for a processor, or 0 when the kernel
+// does not tell.
+qint64 runQueueWaitNs() {
+    QFile file(u"/proc/thread-self/schedstat"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().split(' ').value(1).toLongLong();
+}
+
 // Records the longest time between two ticks of a short timer: how long the event loop was
-// kept from running.
+// kept from running. Time the thread only waited for a processor (other programs on a busy
+// machine) does not count: that is not the loop being blocked.
 class LoopProbe {
 public:
     LoopProbe() {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(probeInterval);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longestGapMs = std::max(m_longestGapMs, m_sinceTick.restart());
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_waitedNs = runQueueWaitNs();
         m_sinceTick.start();
         m_timer.start();
     }
@@ -94,14 +103,22 @@ public:
     qint64 stop() {
         if (m_timer.isActive()) {
             m_timer.stop();
-            m_longestGapMs = std::max(m_longestGapMs, m_sinceTick.elapsed());
+            tick();
         }
         return m_longestGapMs;
     }
 
 private:
+    void tick() {
+        const qint64 waitedNs = runQueueWaitNs();
+        const qint64 gapMs = m_sinceTick.restart() - (waitedNs - m_waitedNs) / 1'000'000;
+        m_waitedNs = waitedNs;
+        m_longestGapMs = std::max(m_longestGapMs, gapMs);
+    }
+
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
+    qint64 m_waitedNs = 0;
     qint64 m_longestGapMs = 0;
 };
 
@@ -128,21 +145,29 @@ QSslConfiguration loopbackTls() {
     return configuration;
 }
 
-// The log as a short line: "E1" for the executor's first failed attempt, "API:200" for an
-// answer it logged, anything else by its first line.
+// The log as a short line: "E1:unknown" for the executor's first failed attempt and the kind of
+// its failure, "API:200" for an answer it logged, anything else by its first line.
 QString logShape(const QStringList& entries) {
     static const QRegularExpression attempt(
-        uR"(^\[ERROR\] ERROR: API ERROR \[Attempt (\d+)\]\n)"_s);
+        uR"(^\[ERROR\] ERROR: API ERROR \[Attempt (\d+)\]\nError details: HttpFailure \[([a-z ]+)\])"_s);
     static const QRegularExpression status(uR"(\nStatus: (\S+)\n)"_s);
     QStringList shape;
     for (const QString& entry : entries) {
         if (const auto match = attempt.match(entry); match.hasMatch())
-            shape.append(u"E"_s + match.captured(1));
+            shape.append(u"E"_s + match.captured(1) + u':' + match.captured(2));
         else if (entry.startsWith(u"[API] API Call: "_s))
             shape.append(u"API:"_s + status.match(entry).captured(1));
         else
             shape.append(entry.section(u'\n', 0, 0));
     }
+    return shape.join(u' ');
+}
+
+// The log shape of attempts 1 to count that failed with kind.
+QString failedAttempts(int count, const QString& kind) {
+    QStringList shape;
+    for (int attempt = 1; attempt <= count; ++attempt)
+        shape.append(u"E%1:"_s.arg(attempt) + kind);
     return shape.join(u' ');
 }
 
@@ -332,42 +357,47 @@ void TestFaultMatrix::faultEndsInAResult_data() {
     const QList<qint64> none;
     const QList<qint64> retried{2000, 4000};
     const QString unreachable = u"The finance service cannot be reached: "_s;
+    const QString refusedAnswer = failedAttempts(1, u"bad response"_s);
+    const QString unreadable = failedAttempts(3, u"unknown"_s);
+    const QString lost = failedAttempts(3, u"connection error"_s);
 
     row("refused", Source::closedPort)
-        << -1 << -1 << unreachable + u"Connection refused"_s << u"E1 E2 E3"_s << retried;
+        << -1 << -1 << unreachable + u"Connection refused"_s << lost << retried;
     row("404 with body", Source::demo404)
-        << -1 << 404 << u"The requested resource was not found"_s << u"E1"_s << none;
+        << -1 << 404 << u"The requested resource was not found"_s << refusedAnswer << none;
     row("404 without body", Source::bare404)
-        << -1 << 404 << u"The finance service answered with status 404."_s << u"E1"_s << none;
-    row("500", Source::demo500) << -1 << 500 << u"Internal server error"_s << u"E1"_s << none;
+        << -1 << 404 << u"The finance service answered with status 404."_s << refusedAnswer << none;
+    row("500", Source::demo500) << -1 << 500 << u"Internal server error"_s << refusedAnswer << none;
     row("503", Source::demo503) << -1 << 503 << u"The service is temporarily unavailable"_s
-                                << u"E1"_s << none;
+                                << refusedAnswer << none;
     row("empty 200", Source::demoEmpty)
         << -1 << 200 << u"Empty response from server"_s << u"API:200"_s << none;
     row("JSON null", Source::demoNull)
         << -1 << 200 << u"Empty response from server"_s << u"API:200"_s << none;
     row("malformed JSON", Source::demoMalformed)
-        << -1 << -1 << u"Unknown error"_s << u"E1 E2 E3"_s << retried;
+        << -1 << -1 << u"Unknown error"_s << unreadable << retried;
     row("wrong shape", Source::demoShape)
-        << -1 << -1 << u"Unknown error"_s << u"E1 E2 E3"_s << retried;
+        << -1 << -1 << u"Unknown error"_s << unreadable << retried;
     row("1 MB board", Source::board1MB) << 0 << -1 << QString() << u"API:200"_s << none;
     row("20 MB board", Source::board20MB) << 0 << -1 << QString() << u"API:200"_s << none;
+    // Every attempt is a lost connection, never a short answer taken for a whole one.
     row("reset in the middle of the body", Source::resetMidBody)
-        << -1 << -1 << unreachable + u"Connection closed"_s << u"E1 E2 E3"_s << retried;
+        << -1 << -1 << unreachable + u"Connection closed"_s << lost << retried;
     row("never accepted", Source::neverAccepts)
         << -1 << -1
         << u"The finance service did not accept the connection within %1 seconds."_s.arg(
                double(shortConnectTimeout.count()) / 1000.0)
-        << u"E1 E2 E3"_s << retried;
+        << failedAttempts(3, u"connection timeout"_s) << retried;
     row("redirect loop", Source::redirectLoop)
-        << -1 << 302 << u"The finance service redirected more than 5 times."_s << u"E1"_s << none;
+        << -1 << 302 << u"The finance service redirected more than 5 times."_s << refusedAnswer
+        << none;
     row("redirect to plain http", Source::redirectToPlainHttp)
         << -1 << 301
         << u"The finance service redirected from https to plain http, which is refused."_s
-        << u"E1"_s << none;
+        << refusedAnswer << none;
     // The other origin gets no token and refuses.
     row("redirect to another origin", Source::demoRedirectOtherOrigin)
-        << -1 << 401 << u"Missing access token"_s << u"E1"_s << none;
+        << -1 << 401 << u"Missing access token"_s << refusedAnswer << none;
 }
 
 void TestFaultMatrix::faultEndsInAResult() {
@@ -439,7 +469,8 @@ void TestFaultMatrix::faultEndsInAResult() {
         const QByteArray body = board(smallAnswerBytes, true, &boardRows);
         raw = std::make_unique<RawHttpServer>(RawHttpServer::resetAfter(
             RawHttpServer::response(200, "Content-Type: application/json\r\n", body)
-                .chopped(body.size() / 2)));
+                .chopped(body.size() / 2),
+            100ms));
         origin = raw->origin();
         break;
     }
@@ -572,7 +603,7 @@ void TestFaultMatrix::silentServerIsAwaitedAndCanBeAbandoned() {
         const auto result = run(std::move(*call));
         QCOMPARE(failureMessage(result), u"The request was cancelled."_s);
     }
-    QCOMPARE(logShape(m_log.entries()), u"E1"_s);
+    QCOMPARE(logShape(m_log.entries()), failedAttempts(1, u"cancel"_s));
     QVERIFY(!SnackBar::instance().showing());
     // Its connection is given up, not left open on the server.
     QTRY_COMPARE(silent.openConnections(), 0);
