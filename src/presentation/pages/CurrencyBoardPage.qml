@@ -59,6 +59,26 @@ AppScaffold {
         anchors.fill: parent
         clip: true
 
+        // While loading: eight placeholders in place of every row and of the banner. Beside the
+        // list, not in its header: a list whose model has no rows builds no header.
+        Column {
+            objectName: "boardPlaceholders"
+            y: page.refreshing ? page.refreshTrigger : 0
+            width: parent.width
+            spacing: AppDimens.space12
+            visible: page.isLoading
+
+            Repeater {
+                model: page.isLoading ? 8 : 0
+
+                ItemCurrencyBoardShimmer {
+                    objectName: "boardPlaceholder"
+                    x: AppDimens.space16
+                    width: parent.width - 2 * AppDimens.space16
+                }
+            }
+        }
+
         ListView {
             id: boardList
 
@@ -91,18 +111,6 @@ AppScaffold {
 
                     Behavior on height {
                         NumberAnimation { duration: 150 }
-                    }
-                }
-
-                // The first-row section while loading: eight placeholders in place of every row
-                // and of the banner.
-                Repeater {
-                    model: page.isLoading ? 8 : 0
-
-                    ItemCurrencyBoardShimmer {
-                        objectName: "boardPlaceholder"
-                        x: AppDimens.space16
-                        width: boardList.width - 2 * AppDimens.space16
                     }
                 }
             }

@@ -67,7 +67,7 @@ TestCase {
             for (let i = 0; i < item.children.length; ++i)
                 visit(item.children[i])
         }
-        visit(list.contentItem)
+        visit(list.parent) // the list and the placeholders beside it
         return found.sort((a, b) => a.mapToItem(list, 0, 0).y - b.mapToItem(list, 0, 0).y)
     }
 
@@ -89,6 +89,17 @@ TestCase {
         tryVerify(() => shown("boardRow").length === 3)
         compare(shown("boardPlaceholder").length, 0)
         compare(shown("letterBanner").length, 1)
+    }
+
+    function test_loadingBeforeAnyRowsShowsThePlaceholders() {
+        // As at start: the first answer has not come, the list has never had rows.
+        TestBoard.setLoading(true)
+        tryVerify(() => shown("boardPlaceholder").length === 8)
+        compare(shown("boardRow").length, 0)
+        TestBoard.setRows(rowsOf(2))
+        TestBoard.setLoading(false)
+        tryVerify(() => shown("boardRow").length === 2)
+        compare(shown("boardPlaceholder").length, 0)
     }
 
     function test_noRowsShowsNoBannerButTheBottomSpace() {

@@ -51,6 +51,12 @@ TestCase {
     }
 
     function cleanup() {
+        // Closed and settled before it is destroyed: a popup destroyed while open or in its
+        // transition leaves its overlay behind.
+        if (sheet && sheet.visible) {
+            sheet.close()
+            tryCompare(sheet, "visible", false)
+        }
         sheet = null
     }
 
