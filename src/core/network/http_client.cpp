@@ -4,6 +4,7 @@
 #include "utils/json/format_error.h"
 #include "utils/json/json_reader.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -136,7 +137,11 @@ HttpClient::HttpClient(Options options)
 HttpClient::~HttpClient() {
     // A request still waiting (on a server that never answers) ends here as cancelled: its
     // reply is deleted with the manager without ever finishing, and whoever awaits it would
-    // otherwise wait forever, holding on to everything it has.
+    // otherwise wait forever, holding on to everything it has. Not once the application has
+    // gone: among the program's last destructors, the awaiting code may meet objects that are
+    // already destroyed.
+    if (!QCoreApplication::instance())
+        return;
     const auto replies = m_manager.findChildren<QNetworkReply*>();
     for (QNetworkReply* reply : replies)
         reply->abort();

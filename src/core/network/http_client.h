@@ -39,7 +39,7 @@ public:
     explicit HttpClient(Options options);
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
-    // Requests still in flight end as cancelled failures.
+    // Requests still in flight end as cancelled failures (while the application exists).
     ~HttpClient();
 
     // Interceptors run in the order they were added.

@@ -42,6 +42,10 @@ FinanceApiRepositoryImpl::FinanceApiRepositoryImpl(
     : _remoteDataSource(std::move(remoteDataSource))
     , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }) {}
 
+FinanceApiRepositoryImpl::~FinanceApiRepositoryImpl() {
+    *m_alive = false;
+}
+
 QCoro::Task<ApiResult<QList<CurrenciesBoardResponse>>>
 FinanceApiRepositoryImpl::fetchCurrenciesBoard(QString rateGroupId) {
     auto answer = co_await _remoteDataSource->fetchCurrenciesBoard(std::move(rateGroupId));
@@ -71,7 +75,13 @@ FinanceApiRepositoryImpl::fetchGroupIdCurrencies(QString rateGroupId) {
         co_return *_cachedCurrencies;
     }
 
+    const std::shared_ptr<bool> alive = m_alive;
     auto answer = co_await _remoteDataSource->fetchGroupIdCurrencies(std::move(rateGroupId));
+    if (!*alive) {
+        co_return std::move(answer).fold(
+            [](ErrorResponse error) -> ApiResult<RateGroups> { return error; },
+            [](LinkedMap) -> ApiResult<RateGroups> { return RateGroups(); });
+    }
     co_return std::move(answer).fold(
         [this](ErrorResponse error) -> ApiResult<RateGroups> {
             // A cache of any age is better than no rates at all.

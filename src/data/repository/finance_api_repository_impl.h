@@ -20,6 +20,7 @@ public:
 
     explicit FinanceApiRepositoryImpl(std::shared_ptr<FinanceApiRemoteDataSource> remoteDataSource,
                                       Clock clock = {});
+    ~FinanceApiRepositoryImpl() override;
 
     QCoro::Task<ApiResult<QList<CurrenciesBoardResponse>>>
     fetchCurrenciesBoard(QString rateGroupId) override;
@@ -35,4 +36,7 @@ private:
     // One slot, whatever the rate group id: only group "5" is ever asked for.
     std::optional<RateGroups> _cachedCurrencies;
     std::optional<QDateTime> _lastFetchTime;
+    // False once the repository is gone: a call that was still waiting then (the client cancels
+    // it as it goes) must leave the cache alone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
