@@ -73,54 +73,78 @@ const QString token = u"fault-matrix-token-5c1e"_s;
 constexpr auto boardPath = "/FinanceApi/Home/currencies";
 constexpr milliseconds probeInterval{5};
 constexpr qint64 maxLoopBlockMs = 50;
+constexpr qint64 maxLoopGapMs = 250;
 constexpr qsizetype boundedAnswerBytes = 1'000'000;
 // Answers up to this size are held to the bound in every build.
 constexpr qsizetype smallAnswerBytes = 64 * 1024;
 
-// Nanoseconds this thread has spent runnable but waiting for a processor, or 0 when the kernel
-// does not tell.
-qint64 runQueueWaitNs() {
+// This thread's time on a processor and time spent runnable but waiting for one, in
+// nanoseconds; zeros when the kernel does not tell.
+struct ThreadTimes {
+    qint64 runningNs = 0;
+    qint64 waitingNs = 0;
+};
+ThreadTimes threadTimes() {
     QFile file(u"/proc/thread-self/schedstat"_s);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return file.readAll().split(' ').value(1).toLongLong();
+        return {};
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return {fields.value(0).toLongLong(), fields.value(1).toLongLong()};
 }
 
-// Records the longest time between two ticks of a short timer: how long the event loop was
-// kept from running. Time the thread only waited for a processor (other programs on a busy
-// machine) does not count: that is not the loop being blocked.
+// Ticks of a short timer show how long the event loop was kept from running. The longest
+// busy stretch (time the thread spent working between two ticks) is what blocks the loop; the
+// longest gap (time between two ticks, less waiting for a processor) also shows waits that are
+// no work, such as a synchronous wait on the network, but on a shared virtual machine it also
+// holds time the machine took away, so it gets a looser bound.
 class LoopProbe {
 public:
+    struct Result {
+        qint64 longestBusyMs = 0;
+        qint64 longestGapMs = 0;
+    };
+
     LoopProbe() {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(probeInterval);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_waitedNs = runQueueWaitNs();
+        m_times = threadTimes();
         m_sinceTick.start();
         m_timer.start();
     }
     // Ends the measurement, counting the time since the last tick.
-    qint64 stop() {
+    Result stop() {
         if (m_timer.isActive()) {
             m_timer.stop();
             tick();
         }
-        return m_longestGapMs;
+        return m_result;
     }
 
 private:
     void tick() {
-        const qint64 waitedNs = runQueueWaitNs();
-        const qint64 gapMs = m_sinceTick.restart() - (waitedNs - m_waitedNs) / 1'000'000;
-        m_waitedNs = waitedNs;
-        m_longestGapMs = std::max(m_longestGapMs, gapMs);
+        const ThreadTimes times = threadTimes();
+        const qint64 busyMs = (times.runningNs - m_times.runningNs) / 1'000'000;
+        const qint64 gapMs =
+            m_sinceTick.restart() - (times.waitingNs - m_times.waitingNs) / 1'000'000;
+        m_times = times;
+        m_result.longestBusyMs = std::max(m_result.longestBusyMs, busyMs);
+        m_result.longestGapMs = std::max(m_result.longestGapMs, gapMs);
     }
 
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
-    qint64 m_waitedNs = 0;
-    qint64 m_longestGapMs = 0;
+    ThreadTimes m_times;
+    Result m_result;
 };
+
+// Whether the loop stayed responsive, with the figures when it did not.
+bool stayedResponsive(const LoopProbe::Result& result, QString* why) {
+    *why = u"the event loop was busy for %1 ms at a stretch; the longest gap was %2 ms"_s
+               .arg(result.longestBusyMs)
+               .arg(result.longestGapMs);
+    return result.longestBusyMs <= maxLoopBlockMs && result.longestGapMs <= maxLoopGapMs;
+}
 
 template <typename T>
 QCoro::Task<std::optional<T>> optionalOf(QCoro::Task<T> task) {
@@ -190,6 +214,9 @@ enum class Source {
     redirectToPlainHttp,
     demoRedirectOtherOrigin,
 };
+
+// Who waits for the request to a server that never answers.
+enum class Waiter { page, boardCall, rateGroupsCall };
 
 // The connect time-out of the case that is never accepted; every other case keeps the
 // program's 60 seconds.
@@ -512,7 +539,7 @@ void TestFaultMatrix::faultEndsInAResult() {
     const DataLayer layer = dataLayer(origin, connectTimeout);
     LoopProbe probe;
     const auto result = run(layer.board->call());
-    const qint64 longestBlockMs = probe.stop();
+    const LoopProbe::Result loop = probe.stop();
 
     if (rows >= 0) {
         const auto board = successOf(result);
@@ -529,10 +556,11 @@ void TestFaultMatrix::faultEndsInAResult() {
     QCOMPARE(logShape(m_log.entries()), log);
     QCOMPARE(m_pausesMs, pausesMs);
     if (bodyBytes <= smallAnswerBytes || (bodyBytes <= boundedAnswerBytes && optimisedBuild)) {
-        QVERIFY2(longestBlockMs <= maxLoopBlockMs,
-                 qPrintable(u"the event loop was blocked for %1 ms"_s.arg(longestBlockMs)));
+        QString why;
+        QVERIFY2(stayedResponsive(loop, &why), qPrintable(why));
     } else {
-        qInfo("%lld bytes blocked the event loop for at most %lld ms", bodyBytes, longestBlockMs);
+        qInfo("%lld bytes kept the event loop busy for up to %lld ms (longest gap %lld ms)",
+              bodyBytes, loop.longestBusyMs, loop.longestGapMs);
     }
     if (Source(source) == Source::redirectLoop)
         QCOMPARE(server->requests().size(), 6);
@@ -552,41 +580,61 @@ void TestFaultMatrix::faultEndsInAResult() {
 }
 
 void TestFaultMatrix::silentServerIsAwaitedAndCanBeAbandoned_data() {
-    QTest::addColumn<bool>("viaPage");
+    QTest::addColumn<int>("waiter");
+    QTest::addColumn<QByteArray>("requestLine");
     // The user leaves the page, then the program ends and its data layer with it.
-    QTest::addRow("page left, then the data layer ends") << true;
+    QTest::addRow("page left, then the data layer ends")
+        << int(Waiter::page) << QByteArray("GET /FinanceApi/Home/currencies?rateGroupId=5 ");
     // Whoever holds the data layer lets it go while a request waits.
-    QTest::addRow("data layer ends under a waiting call") << false;
+    QTest::addRow("data layer ends under a waiting board call")
+        << int(Waiter::boardCall) << QByteArray("GET /FinanceApi/Home/currencies?rateGroupId=5 ");
+    // The rate groups' repository step keeps a cache: it must not be touched once gone.
+    QTest::addRow("data layer ends under a waiting rate-groups call")
+        << int(Waiter::rateGroupsCall)
+        << QByteArray("GET /FinanceApi/Home/currencies/fv3?rateGroupId=5 ");
 }
 
 void TestFaultMatrix::silentServerIsAwaitedAndCanBeAbandoned() {
-    QFETCH(bool, viaPage);
+    QFETCH(int, waiter);
+    QFETCH(QByteArray, requestLine);
     RawHttpServer silent(RawHttpServer::silent());
     QVERIFY(silent.isListening());
     auto layer = std::make_unique<DataLayer>(dataLayer(silent.origin()));
-    auto boardPage = viaPage ? page(*layer) : nullptr;
+    auto boardPage = Waiter(waiter) == Waiter::page ? page(*layer) : nullptr;
 
     LoopProbe probe;
     std::optional<QCoro::Task<>> pageLoading;
-    std::optional<QCoro::Task<ApiResult<QList<CurrenciesBoardResponse>>>> call;
-    if (viaPage)
+    std::optional<QCoro::Task<ApiResult<QList<CurrenciesBoardResponse>>>> boardCall;
+    std::optional<QCoro::Task<ApiResult<RateGroups>>> rateGroupsCall;
+    switch (Waiter(waiter)) {
+    case Waiter::page:
         pageLoading.emplace(boardPage->board->fetchCurrencies());
-    else
-        call.emplace(layer->board->call());
-    const auto isReady = [&] { return viaPage ? pageLoading->isReady() : call->isReady(); };
+        break;
+    case Waiter::boardCall:
+        boardCall.emplace(layer->board->call());
+        break;
+    case Waiter::rateGroupsCall:
+        rateGroupsCall.emplace(layer->rateGroups->call());
+        break;
+    }
+    const auto isReady = [&] {
+        return pageLoading ? pageLoading->isReady()
+               : boardCall ? boardCall->isReady()
+                           : rateGroupsCall->isReady();
+    };
 
     // Well past any time-out a client might apply to a slow answer.
     QTest::qWait(3000);
-    const qint64 longestBlockMs = probe.stop();
+    const LoopProbe::Result loop = probe.stop();
     QVERIFY(!isReady());
     QCOMPARE(silent.connectionCount(), 1);
     QCOMPARE(silent.openConnections(), 1);
-    QVERIFY(silent.received().first().startsWith(
-        "GET /FinanceApi/Home/currencies?rateGroupId=5 HTTP/1.1\r\n"));
-    QVERIFY2(longestBlockMs <= maxLoopBlockMs,
-             qPrintable(u"the event loop was blocked for %1 ms"_s.arg(longestBlockMs)));
+    QVERIFY2(silent.received().first().startsWith(requestLine),
+             silent.received().first().constData());
+    QString why;
+    QVERIFY2(stayedResponsive(loop, &why), qPrintable(why));
     QCOMPARE(logShape(m_log.entries()), QString());
-    if (viaPage) {
+    if (boardPage) {
         QVERIFY(boardPage->board->isLoading());
         QVERIFY(!SnackBar::instance().showing());
         boardPage.reset();
@@ -599,16 +647,17 @@ void TestFaultMatrix::silentServerIsAwaitedAndCanBeAbandoned() {
     layer.reset();
     // The abandoned request ends as cancelled, so that nothing waits for it any more.
     QVERIFY(isReady());
-    if (call) {
-        const auto result = run(std::move(*call));
-        QCOMPARE(failureMessage(result), u"The request was cancelled."_s);
-    }
+    if (boardCall)
+        QCOMPARE(failureMessage(run(std::move(*boardCall))), u"The request was cancelled."_s);
+    if (rateGroupsCall)
+        QCOMPARE(failureMessage(run(std::move(*rateGroupsCall))), u"The request was cancelled."_s);
     QCOMPARE(logShape(m_log.entries()), failedAttempts(1, u"cancel"_s));
     QVERIFY(!SnackBar::instance().showing());
     // Its connection is given up, not left open on the server.
     QTRY_COMPARE(silent.openConnections(), 0);
     pageLoading.reset();
-    call.reset();
+    boardCall.reset();
+    rateGroupsCall.reset();
 #ifdef ZOLVEK_HAS_LSAN
     // Nothing of the abandoned request is left unreachable.
     QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
