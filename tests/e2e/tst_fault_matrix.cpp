@@ -232,10 +232,10 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void faultEndsInAResult_data();
-    void faultEndsInAResult();
     void silentServerIsAwaitedAndCanBeAbandoned_data();
     void silentServerIsAwaitedAndCanBeAbandoned();
+    void faultEndsInAResult_data();
+    void faultEndsInAResult();
 
 private:
     struct DataLayer {
@@ -405,8 +405,6 @@ void TestFaultMatrix::faultEndsInAResult_data() {
         << -1 << -1 << u"Unknown error"_s << unreadable << retried;
     row("wrong shape", Source::demoShape)
         << -1 << -1 << u"Unknown error"_s << unreadable << retried;
-    row("1 MB board", Source::board1MB) << 0 << -1 << QString() << u"API:200"_s << none;
-    row("20 MB board", Source::board20MB) << 0 << -1 << QString() << u"API:200"_s << none;
     // Every attempt is a lost connection, never a short answer taken for a whole one.
     row("reset in the middle of the body", Source::resetMidBody)
         << -1 << -1 << unreachable + u"Connection closed"_s << lost << retried;
@@ -425,6 +423,10 @@ void TestFaultMatrix::faultEndsInAResult_data() {
     // The other origin gets no token and refuses.
     row("redirect to another origin", Source::demoRedirectOtherOrigin)
         << -1 << 401 << u"Missing access token"_s << refusedAnswer << none;
+    // The large answers come last: under the address sanitizer, the memory they free is given
+    // back in long stretches that would show in the probes of the cases after them.
+    row("1 MB board", Source::board1MB) << 0 << -1 << QString() << u"API:200"_s << none;
+    row("20 MB board", Source::board20MB) << 0 << -1 << QString() << u"API:200"_s << none;
 }
 
 void TestFaultMatrix::faultEndsInAResult() {
