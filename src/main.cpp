@@ -23,8 +23,10 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -98,6 +100,33 @@ void reportBoardTiming(QQuickWindow* window) {
     });
 }
 
+// SIGTERM and SIGINT (the session ending, a service manager, Ctrl+C in a terminal) quit the event
+// loop like closing the window, so that everything is torn down in order. The handler only
+// writes to a pipe; the loop reads it.
+int quitSignalPipe[2] = {-1, -1};
+
+void quitOnSignal(QCoreApplication* app) {
+    if (::pipe(quitSignalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(quitSignalPipe[0], QSocketNotifier::Read, app);
+    QObject::connect(notifier, &QSocketNotifier::activated, app, [notifier] {
+        char signal = 0;
+        if (::read(quitSignalPipe[0], &signal, 1) == 1) {
+            notifier->setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+        const char signal = 1;
+        [[maybe_unused]] const auto written = ::write(quitSignalPipe[1], &signal, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -106,6 +135,7 @@ int main(int argc, char* argv[]) {
 
     // 1: the toolkit, so that platform services can be called.
     QGuiApplication app(argc, argv);
+    quitOnSignal(&app);
     QCoreApplication::setOrganizationName(u"Zolvek"_s);
     QCoreApplication::setApplicationName(u"Zolvek"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZOLVEK_VERSION));

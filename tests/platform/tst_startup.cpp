@@ -4,12 +4,15 @@
 
 #include <QFile>
 #include <QProcess>
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +109,31 @@ private Q_SLOTS:
         QVERIFY(text.contains(u"ZOLVEK_API_BASE_URL"_s)); // the missing setting is reported
         QVERIFY(!text.contains(u"not-to-be-seen"_s));
         QVERIFY(!err.contains(u"not-to-be-seen"_s));
+    }
+
+    void terminationSignalsQuitInOrder_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addRow("SIGTERM") << SIGTERM;
+        QTest::addRow("SIGINT") << SIGINT;
+    }
+    void terminationSignalsQuitInOrder() {
+        QFETCH(int, signal);
+        QTemporaryDir home;
+        QProcess program;
+        auto env = programEnvironment(home.path());
+        env.remove(u"ZOLVEK_EXIT_AFTER_FIRST_FRAME"_s);
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ZOLVEK_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        // Once it runs its loop: the log's first entry is written before the window.
+        QFile log(home.path() + u"/Documents/app_logs.txt"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(log.exists() && log.size() > 0, 30000);
+        QTest::qWait(500);
+        QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+        QVERIFY(program.waitForFinished(30000));
+        // A normal exit with status 0: destructors ran (under ASan, the leak check too).
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     void programStopsWithOneLineWhenItCannotLog() {

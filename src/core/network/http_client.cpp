@@ -253,6 +253,7 @@ QCoro::Task<HttpResponse> HttpClient::transfer(const HttpRequest& request) {
         bool timedOut = false;
         QTimer connectTimer;
         connectTimer.setSingleShot(true);
+        connectTimer.setTimerType(Qt::PreciseTimer); // a coarse timer may end it 5 % early
         QObject::connect(&connectTimer, &QTimer::timeout, reply.get(), [&timedOut, &reply] {
             timedOut = true;
             // Not from inside the timer's signal: abort() finishes the reply, which resumes us.
