@@ -47,8 +47,7 @@ void runDetached(QCoro::Task<T>&& task) {
 
 // Wraps a callback (a timer's, a signal's) so that an exception escaping it reaches the handler.
 template <typename F>
-auto guarded(F&& callback)
-{
+auto guarded(F&& callback) {
     // Signals may pass more arguments than the callback takes (QTimer's private tag, for one):
     // the callback gets them only when it accepts them.
     return [callback = std::forward<F>(callback)](auto&&... args) mutable {

@@ -77,8 +77,8 @@ struct ShownRow {
 };
 
 char* toString(const ShownRow& row) {
-    return qstrdup(qPrintable(u"{%1 | %2 | %3 | %4}"_s.arg(row.title, row.price, row.high,
-                                                             row.low)));
+    return qstrdup(
+        qPrintable(u"{%1 | %2 | %3 | %4}"_s.arg(row.title, row.price, row.high, row.low)));
 }
 
 } // namespace
@@ -203,8 +203,7 @@ QJsonDocument TestBoardEndToEnd::serviceAnswer(const QString& pathAndQuery) {
 }
 
 QList<ShownRow> TestBoardEndToEnd::expectedRows(const QString& rateSymbol, int decimals) {
-    const QJsonArray board =
-        serviceAnswer(u"/FinanceApi/Home/currencies?rateGroupId=5"_s).array();
+    const QJsonArray board = serviceAnswer(u"/FinanceApi/Home/currencies?rateGroupId=5"_s).array();
     const QJsonObject groups =
         serviceAnswer(u"/FinanceApi/Home/currencies/fv3?rateGroupId=5"_s).object();
     const QJsonObject rateModel = groups.value(rateSymbol).toArray().first().toObject();

@@ -5,8 +5,6 @@
 #include "core/service_registry/module/app_module.h"
 #include "core/service_registry/module/network_module.h"
 #include "core/settings/service_settings.h"
-#include "platform/app_locale.h"
-#include "presentation/controllers/zolvek_app_controller.h"
 #include "data/data_source/finance_api_remote_data_source_impl.h"
 #include "data/repository/finance_api_repository_impl.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
@@ -14,7 +12,9 @@
 #include "domain/usecase/fetch_letter_use_case.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
+#include "platform/app_locale.h"
 #include "platform/service_locator.h"
+#include "presentation/controllers/zolvek_app_controller.h"
 
 #include <QSettings>
 
@@ -58,8 +58,8 @@ bool configureDependencies(ServiceLocator& registry, const ServiceSettings& sett
     });
     // 11: the application controller, a new one at every lookup (start-up looks it up once).
     registry.registerFactory<ZolvekAppController>([](ServiceLocator& r) {
-        return std::make_shared<ZolvekAppController>(r.get<QSettings>(), r.get<FetchPrefLangUseCase>(),
-                                                     AppLocale::instance());
+        return std::make_shared<ZolvekAppController>(
+            r.get<QSettings>(), r.get<FetchPrefLangUseCase>(), AppLocale::instance());
     });
     return true;
 }

@@ -193,9 +193,8 @@ public:
     Q_INVOKABLE void reset() {
         ControllerRegistry::instance().clear();
         m_app = std::make_shared<FakeAppController>();
-        m_board = std::make_shared<FakeBoardController>([this](QString entry) {
-            record(std::move(entry));
-        });
+        m_board = std::make_shared<FakeBoardController>(
+            [this](QString entry) { record(std::move(entry)); });
         ControllerRegistry::instance().put(u"ZolvekAppController"_s, m_app);
         ControllerRegistry::instance().put(u"CurrencyBoardPageController"_s, m_board);
         AppLocale::instance().updateLocale({});

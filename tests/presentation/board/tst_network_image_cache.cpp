@@ -145,8 +145,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("opened");
         QTest::addRow("https") << u"https://zolvek.test/news"_s << u"https://zolvek.test/news"_s;
-        QTest::addRow("http, trimmed") << u" http://zolvek.test/a?b=1 "_s
-                                       << u"http://zolvek.test/a?b=1"_s;
+        QTest::addRow("http, trimmed")
+            << u" http://zolvek.test/a?b=1 "_s << u"http://zolvek.test/a?b=1"_s;
         QTest::addRow("mailto") << u"mailto:help@zolvek.test"_s << QString();
         QTest::addRow("javascript") << u"javascript:alert(1)"_s << QString();
         QTest::addRow("custom handler") << u"zolvek-test://run"_s << QString();
@@ -157,8 +157,8 @@ private Q_SLOTS:
     void onlyWebLinksReachTheDesktop() {
         QFETCH(QString, link);
         QFETCH(QString, opened);
-        const QStringList schemes = {u"http"_s, u"https"_s, u"mailto"_s, u"javascript"_s,
-                                     u"zolvek-test"_s, u"ftp"_s};
+        const QStringList schemes = {u"http"_s,       u"https"_s,       u"mailto"_s,
+                                     u"javascript"_s, u"zolvek-test"_s, u"ftp"_s};
         for (const auto& scheme : schemes)
             QDesktopServices::setUrlHandler(scheme, this, "openUrl");
         m_opened.clear();
