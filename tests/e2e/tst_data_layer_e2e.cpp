@@ -16,6 +16,8 @@
 #include "http_exchange.h"
 #include "utils/log_service.h"
 
+#include "support/wait_for_task.h"
+
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -35,16 +37,7 @@ namespace {
 
 const QByteArray token = "e2e-data-layer-token";
 
-template <typename T>
-QCoro::Task<std::optional<T>> optionalOf(QCoro::Task<T> task) {
-    co_return co_await std::move(task);
-}
-
-// QCoro::waitFor needs a result it can default-construct; an ApiResult is never empty.
-template <typename T>
-T run(QCoro::Task<T> task) {
-    return *QCoro::waitFor(optionalOf(std::move(task)));
-}
+using test_support::waitForTask;
 
 template <typename T>
 std::optional<T> successOf(const ApiResult<T>& result) {
@@ -197,21 +190,21 @@ int TestDataLayerEndToEnd::loggedFailedAttempts() const {
 std::optional<ErrorResponse> TestDataLayerEndToEnd::failureOfCall(const QString& endpoint,
                                                                   DataLayer& layer) {
     if (endpoint == u"board"_s)
-        return failureOf(run(layer.board.call()));
+        return failureOf(waitForTask(layer.board.call()));
     if (endpoint == u"rate-groups"_s)
-        return failureOf(run(layer.rateGroups.call()));
+        return failureOf(waitForTask(layer.rateGroups.call()));
     if (endpoint == u"pref-lang"_s)
-        return failureOf(run(layer.prefLang.call()));
+        return failureOf(waitForTask(layer.prefLang.call()));
     if (endpoint == u"letter"_s)
-        return failureOf(run(layer.letter.call()));
-    return failureOf(run(layer.timeSeries.call(
+        return failureOf(waitForTask(layer.letter.call()));
+    return failureOf(waitForTask(layer.timeSeries.call(
         TimeSeriesRequest({.symbol = u"EUR/USD"_s, .interval = u"1h"_s, .range = u"25"_s}))));
 }
 
 void TestDataLayerEndToEnd::useCasesReadEveryEndpointIntoRecords() {
     const auto layer = dataLayer(token);
 
-    const auto rows = successOf(run(layer->board.call()));
+    const auto rows = successOf(waitForTask(layer->board.call()));
     QVERIFY(rows);
     QCOMPARE(rows->size(), 30);
     const auto* dollar = rowOf(*rows, u"USD"_s);
@@ -229,7 +222,7 @@ void TestDataLayerEndToEnd::useCasesReadEveryEndpointIntoRecords() {
     QVERIFY(!rowOf(*rows, u"IRR"_s)->isRegister().has_value());
     QVERIFY(!rowOf(*rows, u"AMD"_s)->image().has_value());
 
-    const auto groups = successOf(run(layer->rateGroups.call()));
+    const auto groups = successOf(waitForTask(layer->rateGroups.call()));
     QVERIFY(groups);
     for (const QString& key : {u"TMN"_s, u"EUR_IST"_s, u"AED"_s, u"USDT"_s, u"USD_IST"_s})
         QVERIFY2(groups->find(key) && !groups->find(key)->isEmpty(), qPrintable(key));
@@ -244,12 +237,12 @@ void TestDataLayerEndToEnd::useCasesReadEveryEndpointIntoRecords() {
     QCOMPARE(dubai.cashGroupId(), qint64(5));
     QCOMPARE(dubai.subCash(), true);
 
-    const auto prefLang = successOf(run(layer->prefLang.call()));
+    const auto prefLang = successOf(waitForTask(layer->prefLang.call()));
     QVERIFY(prefLang);
     QCOMPARE(prefLang->lang().value_or(QString()), u"en"_s);
     QCOMPARE(prefLang->currency().value_or(QString()), u"USD_IST"_s);
 
-    const auto letter = successOf(run(layer->letter.call()));
+    const auto letter = successOf(waitForTask(layer->letter.call()));
     QVERIFY(letter);
     QCOMPARE(letter->id().value_or(-1), qint64(1));
     QCOMPARE(letter->name().value_or(QString()), u"Rates refresh every minute"_s);
@@ -258,7 +251,7 @@ void TestDataLayerEndToEnd::useCasesReadEveryEndpointIntoRecords() {
     QCOMPARE(letter->isActive(), std::optional(true));
     QCOMPARE(letter->createdAt().value_or(QString()), u"2025-06-28T09:30:00Z"_s);
 
-    const auto series = successOf(run(layer->timeSeries.call(
+    const auto series = successOf(waitForTask(layer->timeSeries.call(
         TimeSeriesRequest({.symbol = u"EUR/USD"_s, .interval = u"1h"_s, .range = u"25"_s}))));
     QVERIFY(series);
     QCOMPARE(series->status().value_or(QString()), u"ok"_s);
@@ -280,7 +273,7 @@ void TestDataLayerEndToEnd::useCasesReadEveryEndpointIntoRecords() {
 
 void TestDataLayerEndToEnd::unknownSymbolGivesASeriesWithoutCandles() {
     const auto layer = dataLayer(token);
-    const auto series = successOf(run(layer->timeSeries.call(
+    const auto series = successOf(waitForTask(layer->timeSeries.call(
         TimeSeriesRequest({.symbol = u"XYZ/USD"_s, .interval = u"1h"_s, .range = u"25"_s}))));
     QVERIFY(series);
     QCOMPARE(series->status().value_or(QString()), u"error"_s);
@@ -289,7 +282,7 @@ void TestDataLayerEndToEnd::unknownSymbolGivesASeriesWithoutCandles() {
 
 void TestDataLayerEndToEnd::wrongTokenFailsWithTheServiceMessage() {
     const auto layer = dataLayer("not-" + token);
-    const auto failure = failureOf(run(layer->board.call()));
+    const auto failure = failureOf(waitForTask(layer->board.call()));
     QVERIFY(failure);
     QCOMPARE(failure->statusCode().value_or(-1), qint64(401));
     QCOMPARE(failure->path().value_or(QString()), u"/FinanceApi/Home/currencies"_s);
@@ -397,20 +390,20 @@ void TestDataLayerEndToEnd::rateGroupsFallBackToTheirCacheWhenTheServiceFails() 
     QDateTime now = QDateTime::currentDateTime();
     const auto layer = dataLayer(token, [&now] { return now; });
 
-    const auto fresh = successOf(run(layer->rateGroups.call()));
+    const auto fresh = successOf(waitForTask(layer->rateGroups.call()));
     QVERIFY(fresh);
 
     // Six minutes on the cache is stale: the request goes out, fails, and the cache answers.
     now = now.addSecs(6 * 60);
     setFault(u"rate-groups"_s, u"503"_s);
-    const auto cached = successOf(run(layer->rateGroups.call()));
+    const auto cached = successOf(waitForTask(layer->rateGroups.call()));
     QVERIFY(cached);
     QCOMPARE(cached->keys(), fresh->keys());
     QCOMPARE(loggedFailedAttempts(), 1);
 
     // Without a cache the same failure reaches the caller.
     const auto uncached = dataLayer(token);
-    const auto failure = failureOf(run(uncached->rateGroups.call()));
+    const auto failure = failureOf(waitForTask(uncached->rateGroups.call()));
     QVERIFY(failure);
     QCOMPARE(failure->statusCode().value_or(-1), qint64(503));
 }

@@ -25,7 +25,9 @@
 
 #include "support/api_result_helpers.h"
 #include "support/loopback_server.h"
+#include "support/loopback_tls.h"
 #include "support/test_log.h"
+#include "support/wait_for_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
@@ -146,28 +148,9 @@ bool stayedResponsive(const LoopProbe::Result& result, QString* why) {
     return result.longestBusyMs <= maxLoopBlockMs && result.longestGapMs <= maxLoopGapMs;
 }
 
-template <typename T>
-QCoro::Task<std::optional<T>> optionalOf(QCoro::Task<T> task) {
-    co_return co_await std::move(task);
-}
+using test_support::waitForTask;
 
-// QCoro::waitFor needs a result it can default-construct.
-template <typename T>
-T run(QCoro::Task<T> task) {
-    return *QCoro::waitFor(optionalOf(std::move(task)));
-}
-
-QSslConfiguration loopbackTls() {
-    const QString dir = QStringLiteral(ZOLVEK_TEST_DATA_DIR) + u"/tls/"_s;
-    QFile keyFile(dir + u"loopback_key.pem"_s);
-    if (!keyFile.open(QIODevice::ReadOnly))
-        return {};
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificateChain(QSslCertificate::fromPath(dir + u"loopback_cert.pem"_s));
-    configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec));
-    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-    return configuration;
-}
+using test_support::loopbackTls;
 
 // The log as a short line: "E1:unknown" for the executor's first failed attempt and the kind of
 // its failure, "API:200" for an answer it logged, anything else by its first line.
@@ -540,7 +523,7 @@ void TestFaultMatrix::faultEndsInAResult() {
     // The data layer's answer, as the board page receives it.
     const DataLayer layer = dataLayer(origin, connectTimeout);
     LoopProbe probe;
-    const auto result = run(layer.board->call());
+    const auto result = waitForTask(layer.board->call());
     const LoopProbe::Result loop = probe.stop();
 
     if (rows >= 0) {
@@ -656,9 +639,11 @@ void TestFaultMatrix::silentServerIsAwaitedAndCanBeAbandoned() {
     // The abandoned request ends as cancelled, so that nothing waits for it any more.
     QVERIFY(isReady());
     if (boardCall)
-        QCOMPARE(failureMessage(run(std::move(*boardCall))), u"The request was cancelled."_s);
+        QCOMPARE(failureMessage(waitForTask(std::move(*boardCall))),
+                 u"The request was cancelled."_s);
     if (rateGroupsCall)
-        QCOMPARE(failureMessage(run(std::move(*rateGroupsCall))), u"The request was cancelled."_s);
+        QCOMPARE(failureMessage(waitForTask(std::move(*rateGroupsCall))),
+                 u"The request was cancelled."_s);
     QCOMPARE(logShape(m_log.entries()), failedAttempts(1, u"cancel"_s));
     QVERIFY(!SnackBar::instance().showing());
     // Its connection is given up, not left open on the server.

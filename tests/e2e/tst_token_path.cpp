@@ -28,6 +28,7 @@
 #include "support/api_result_helpers.h"
 #include "support/loopback_server.h"
 #include "support/test_log.h"
+#include "support/wait_for_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -62,15 +63,7 @@ QString makeToken() {
 const QString token = makeToken();
 const QByteArray tokenBytes = token.toUtf8();
 
-template <typename T>
-QCoro::Task<std::optional<T>> optionalOf(QCoro::Task<T> task) {
-    co_return co_await std::move(task);
-}
-
-template <typename T>
-T run(QCoro::Task<T> task) {
-    return *QCoro::waitFor(optionalOf(std::move(task)));
-}
+using test_support::waitForTask;
 
 // Every message of the Qt console (debug included) while it lives.
 class ConsoleCapture {
@@ -210,11 +203,11 @@ void TestTokenPath::tokenGoesOnlyInTheAuthorizationHeader() {
     ServiceLocator registry;
     configure(registry, settingsFor(server.origin().toString()));
 
-    QVERIFY(successOf(run(registry.get<FetchCurrenciesBoardUseCase>()->call())));
-    QVERIFY(successOf(run(registry.get<FetchGroupIdCurrenciesUseCase>()->call())));
-    QVERIFY(successOf(run(registry.get<FetchPrefLangUseCase>()->call())));
-    QVERIFY(successOf(run(registry.get<FetchLetterUseCase>()->call())));
-    QVERIFY(successOf(run(registry.get<FetchTimeSeriesUseCase>()->call(
+    QVERIFY(successOf(waitForTask(registry.get<FetchCurrenciesBoardUseCase>()->call())));
+    QVERIFY(successOf(waitForTask(registry.get<FetchGroupIdCurrenciesUseCase>()->call())));
+    QVERIFY(successOf(waitForTask(registry.get<FetchPrefLangUseCase>()->call())));
+    QVERIFY(successOf(waitForTask(registry.get<FetchLetterUseCase>()->call())));
+    QVERIFY(successOf(waitForTask(registry.get<FetchTimeSeriesUseCase>()->call(
         TimeSeriesRequest({.symbol = u"EUR/USD"_s, .interval = u"1h"_s, .range = u"25"_s})))));
 
     const QList<QByteArray> requests = server.received();
@@ -263,7 +256,7 @@ void TestTokenPath::tokenStaysBehindOnceARedirectLeavesTheOrigin() {
 
     ServiceLocator registry;
     configure(registry, settingsFor(service.origin().toString()));
-    QVERIFY(successOf(run(registry.get<FetchCurrenciesBoardUseCase>()->call())));
+    QVERIFY(successOf(waitForTask(registry.get<FetchCurrenciesBoardUseCase>()->call())));
 
     QList<LoopbackServer::Request> path = service.requests();
     QCOMPARE(path.size(), backToTheOrigin ? 3 : 2);
@@ -297,7 +290,8 @@ void TestTokenPath::plainHttpToARemoteHostCarriesNoToken() {
     QVERIFY(refused.baseUrlProblem.contains(u"plain http is accepted for loopback hosts only"_s));
     ServiceLocator registry;
     configure(registry, refused);
-    const auto failure = failureOf(run(registry.get<FetchCurrenciesBoardUseCase>()->call()));
+    const auto failure =
+        failureOf(waitForTask(registry.get<FetchCurrenciesBoardUseCase>()->call()));
     QVERIFY(failure);
     QCOMPARE(failure->displayMessage(), refused.baseUrlProblem);
 
@@ -310,7 +304,7 @@ void TestTokenPath::plainHttpToARemoteHostCarriesNoToken() {
     });
     ServiceLocator redirected;
     configure(redirected, settingsFor(service.origin().toString()));
-    QVERIFY(successOf(run(redirected.get<FetchCurrenciesBoardUseCase>()->call())));
+    QVERIFY(successOf(waitForTask(redirected.get<FetchCurrenciesBoardUseCase>()->call())));
 
     QList<QByteArray> remote;
     for (const QByteArray& request : proxy.received()) {
@@ -370,7 +364,7 @@ void TestTokenPath::tokenAppearsInNoOutput() {
         QCoro::waitFor(board.fetchLetterRandom());
     }
     QCOMPARE(http.send("DELETE", service.url(u"/_control/faults"_s)).status, 200);
-    QVERIFY(successOf(run(registry.get<FetchTimeSeriesUseCase>()->call(
+    QVERIFY(successOf(waitForTask(registry.get<FetchTimeSeriesUseCase>()->call(
         TimeSeriesRequest({.symbol = u"EUR/USD"_s, .interval = u"1h"_s, .range = u"25"_s})))));
     board.onClose();
     preferences->sync();

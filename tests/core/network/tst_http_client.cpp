@@ -6,6 +6,7 @@
 #include "utils/json/linked_map.h"
 
 #include "support/loopback_server.h"
+#include "support/loopback_tls.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
@@ -62,17 +63,7 @@ std::unique_ptr<HttpClient> clientFor(const QUrl& origin,
     return client;
 }
 
-QSslConfiguration loopbackTls() {
-    const QString dir = QStringLiteral(ZOLVEK_TEST_DATA_DIR) + u"/tls/"_s;
-    QFile keyFile(dir + u"loopback_key.pem"_s);
-    if (!keyFile.open(QIODevice::ReadOnly))
-        return {};
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificateChain(QSslCertificate::fromPath(dir + u"loopback_cert.pem"_s));
-    configuration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec));
-    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-    return configuration;
-}
+using test_support::loopbackTls;
 
 // Collects the debug console while it lives.
 class ConsoleCapture {
