@@ -52,13 +52,13 @@ void report(const QString& error, const std::optional<QString>& stackTrace) {
     std::fputs(qUtf8Printable(u"Uncaught error: "_s + error + u'\n'), stderr);
 }
 
-QString describe(const std::exception_ptr& exception) {
+QString describe(const std::exception_ptr& exception, const QString& otherwise) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return u"unknown exception"_s;
+        return otherwise;
     }
 }
 

@@ -28,8 +28,9 @@ void reportCurrentException();
 // Reports an error described by text.
 void report(const QString& error, const std::optional<QString>& stackTrace = std::nullopt);
 
-// The text of the exception in flight, for logs.
-[[nodiscard]] QString describe(const std::exception_ptr& exception);
+// The text of the exception, for logs; otherwise when it is not a std::exception.
+[[nodiscard]] QString describe(const std::exception_ptr& exception,
+                               const QString& otherwise = QStringLiteral("unknown exception"));
 
 // Starts a task without awaiting it; an exception escaping it goes to the handler.
 template <typename T>

@@ -2,6 +2,7 @@
 
 #include "core/network/http_client.h"
 #include "core/network/http_failure.h"
+#include "platform/uncaught_errors.h"
 #include "utils/log_service.h"
 
 #include <QCoro/QCoroTimer>
@@ -58,13 +59,7 @@ bool isRetried(HttpFailure::Kind kind) {
 }
 
 QString describeException(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return u"an exception that is not a std::exception"_s;
-    }
+    return UncaughtErrors::describe(exception, u"an exception that is not a std::exception"_s);
 }
 
 // The pauses are part of the retry policy: a coarse timer may end them up to 5 % early.

@@ -1,6 +1,7 @@
 #include "http_client.h"
 
 #include "core/network/http_failure.h"
+#include "platform/uncaught_errors.h"
 #include "utils/json/format_error.h"
 #include "utils/json/json_reader.h"
 
@@ -110,13 +111,7 @@ bool isRedirect(int status) {
 }
 
 QString describeException(const std::exception_ptr& exception) {
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return u"an exception that is not a std::exception"_s;
-    }
+    return UncaughtErrors::describe(exception, u"an exception that is not a std::exception"_s);
 }
 
 } // namespace

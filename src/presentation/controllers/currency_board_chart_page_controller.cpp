@@ -2,6 +2,7 @@
 
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "l10n/l10n.h"
+#include "platform/navigation_arguments.h"
 #include "platform/navigator.h"
 #include "platform/uncaught_errors.h"
 #include "presentation/resource/app_dimens.h"
@@ -20,20 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T>
-T argumentOf(const QVariantMap& arguments, const QString& key) {
-    const auto it = arguments.constFind(key);
-    if (it == arguments.cend())
-        throw std::invalid_argument("the chart page needs the argument " + key.toStdString());
-    if (it->metaType() != QMetaType::fromType<T>()) {
-        throw std::invalid_argument(
-            "the chart page's argument " + key.toStdString() + " is a " +
-            std::string(it->metaType().name() ? it->metaType().name() : "nothing") + ", not a " +
-            QMetaType::fromType<T>().name());
-    }
-    return it->template value<T>();
-}
 
 // Oldest first; the time stamps carry microseconds beyond QDateTime's milliseconds.
 bool isOlder(const TimeSeriesValues& a, const TimeSeriesValues& b) {
@@ -73,8 +60,10 @@ CurrencyBoardChartPageController::~CurrencyBoardChartPageController() = default;
 
 void CurrencyBoardChartPageController::onReady() {
     const QVariantMap arguments = m_dependencies.navigator->arguments();
-    m_currencyBoardData = argumentOf<CurrenciesBoardResponse>(arguments, u"currency_board_data"_s);
-    m_timeSeriesRequest = argumentOf<TimeSeriesRequest>(arguments, u"time_series_request"_s);
+    m_currencyBoardData = requiredArgument<CurrenciesBoardResponse>(
+        arguments, u"currency_board_data"_s, "the chart page");
+    m_timeSeriesRequest =
+        requiredArgument<TimeSeriesRequest>(arguments, u"time_series_request"_s, "the chart page");
     Q_EMIT currencyBoardDataChanged();
     Q_EMIT timeSeriesRequestChanged();
     UncaughtErrors::runDetached(fetchCandles());

@@ -1,5 +1,6 @@
 #include "currency_board_detail_page_controller.h"
 
+#include "platform/navigation_arguments.h"
 #include "platform/navigator.h"
 #include "utils/formatters.h"
 #include "utils/utils.h"
@@ -11,20 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T>
-T argumentOf(const QVariantMap& arguments, const QString& key) {
-    const auto it = arguments.constFind(key);
-    if (it == arguments.cend())
-        throw std::invalid_argument("the detail page needs the argument " + key.toStdString());
-    if (it->metaType() != QMetaType::fromType<T>()) {
-        throw std::invalid_argument(
-            "the detail page's argument " + key.toStdString() + " is a " +
-            std::string(it->metaType().name() ? it->metaType().name() : "nothing") + ", not a " +
-            QMetaType::fromType<T>().name());
-    }
-    return it->template value<T>();
-}
 
 // A number of the report: floating-point values in their shortest form, whole numbers as
 // they are, anything absent as 0.
@@ -54,8 +41,9 @@ CurrencyBoardDetailPageController::CurrencyBoardDetailPageController(Navigator& 
 
 void CurrencyBoardDetailPageController::onReady() {
     const QVariantMap arguments = m_navigator.arguments();
-    m_currencyBoardData = argumentOf<CurrenciesBoardResponse>(arguments, u"currency_board_data"_s);
-    m_isToman = argumentOf<bool>(arguments, u"is_tmn"_s);
+    m_currencyBoardData = requiredArgument<CurrenciesBoardResponse>(
+        arguments, u"currency_board_data"_s, "the detail page");
+    m_isToman = requiredArgument<bool>(arguments, u"is_tmn"_s, "the detail page");
     Q_EMIT currencyBoardDataChanged();
     Q_EMIT isTomanChanged();
 }
