@@ -8,9 +8,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QSysInfo>
 
 #include <chrono>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +45,42 @@ bool writeToFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMo
         return false;
     }
     return true;
+}
+
+// One entry as UTF-8: "[timestamp][tag] ", the parts, a line end. Encoded straight into one
+// buffer, since an answer's text may be megabytes long and every copy of it costs the event loop.
+QByteArray encodeEntry(const QString& tag, std::initializer_list<QStringView> parts) {
+    QString head = u'[' + LogService::timestamp() + u']';
+    if (!tag.isEmpty())
+        head += u'[' + tag + u']';
+    head += u' ';
+    qsizetype length = head.size() + 1;
+    for (const QStringView part : parts)
+        length += part.size();
+
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    QByteArray bytes(encoder.requiredSpace(length), Qt::Uninitialized);
+    char* end = encoder.appendToBuffer(bytes.data(), head);
+    for (const QStringView part : parts)
+        end = encoder.appendToBuffer(end, part);
+    end = encoder.appendToBuffer(end, u"\n");
+    bytes.truncate(end - bytes.data());
+    return bytes;
+}
+
+void appendEntry(const QString& tag, std::initializer_list<QStringView> parts) {
+    if (!s_isInitialized) {
+        QString reason;
+        if (!LogService::initialize(&reason)) {
+            printConsole(u"Failed to write to log file: "_s + reason);
+            return;
+        }
+    }
+    QString reason;
+    if (!writeToFile(s_logFilePath, encodeEntry(tag, parts),
+                     QIODevice::WriteOnly | QIODevice::Append, &reason)) {
+        printConsole(u"Failed to write to log file: "_s + reason);
+    }
 }
 
 } // namespace
@@ -80,32 +118,15 @@ bool LogService::initialize(QString* errorText) {
 }
 
 void LogService::log(const QString& message, const QString& tag) {
-    if (!s_isInitialized) {
-        QString reason;
-        if (!initialize(&reason)) {
-            printConsole(u"Failed to write to log file: "_s + reason);
-            return;
-        }
-    }
-
-    QString entry = u'[' + timestamp() + u']';
-    if (!tag.isEmpty())
-        entry += u'[' + tag + u']';
-    entry += u' ' + message + u'\n';
-
-    QString reason;
-    if (!writeToFile(s_logFilePath, entry.toUtf8(), QIODevice::WriteOnly | QIODevice::Append,
-                     &reason)) {
-        printConsole(u"Failed to write to log file: "_s + reason);
-    }
+    appendEntry(tag, {message});
 }
 
 void LogService::logApi(const QString& endpoint, const QString& method, const QJsonValue& response,
                         std::optional<int> statusCode) {
     const QString status = statusCode ? QString::number(*statusCode) : u"Unknown"_s;
-    log(u"API Call: "_s + endpoint + u"\nMethod: "_s + method + u"\nRequest: None"_s +
-            u"\nStatus: "_s + status + u"\nResponse: "_s + renderResponse(response) + u"\n\n"_s,
-        u"API"_s);
+    const QString rendered = renderResponse(response);
+    appendEntry(u"API"_s, {u"API Call: ", endpoint, u"\nMethod: ", method, u"\nRequest: None",
+                           u"\nStatus: ", status, u"\nResponse: ", rendered, u"\n\n"});
 }
 
 void LogService::logError(const QString& message, const QString& error,

@@ -174,6 +174,10 @@ private Q_SLOTS:
         stack.now = stack.now.addMSecs(ageMs);
         QCOMPARE(firstPrice(successOf(stack.rateGroups())), asksAgain ? 2 : 1);
         QCOMPARE(server.requests().size(), asksAgain ? 2 : 1);
+        // Handing out the cache leaves it whole for the calls after.
+        QCOMPARE(firstPrice(successOf(stack.rateGroups())), asksAgain ? 2 : 1);
+        QCOMPARE(firstPrice(successOf(stack.rateGroups())), asksAgain ? 2 : 1);
+        QCOMPARE(server.requests().size(), asksAgain ? 2 : 1);
         QCOMPARE(server.requests().last().target,
                  QByteArray("/FinanceApi/Home/currencies/fv3?rateGroupId=5"));
     }

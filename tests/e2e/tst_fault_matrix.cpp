@@ -57,14 +57,6 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-// Decoding and reading a large answer is held to the time bound in optimised builds only: the
-// sanitizers and -O0 make it many times slower.
-#if defined(NDEBUG) && !defined(ZOLVEK_HAS_LSAN)
-constexpr bool optimisedBuild = true;
-#else
-constexpr bool optimisedBuild = false;
-#endif
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
@@ -76,9 +68,10 @@ constexpr auto boardPath = "/FinanceApi/Home/currencies";
 constexpr milliseconds probeInterval{5};
 constexpr qint64 maxLoopBlockMs = 50;
 constexpr qint64 maxLoopGapMs = 250;
+// Answers up to this size are held to the bound, in every build.
 constexpr qsizetype boundedAnswerBytes = 1'000'000;
-// Answers up to this size are held to the bound in every build.
-constexpr qsizetype smallAnswerBytes = 64 * 1024;
+// A body cut in the middle needs only to be long enough to arrive in several pieces.
+constexpr qsizetype cutAnswerBytes = 64 * 1024;
 
 // This thread's time on a processor and time spent runnable but waiting for one, in
 // nanoseconds; zeros when the kernel does not tell.
@@ -478,7 +471,7 @@ void TestFaultMatrix::faultEndsInAResult() {
         break;
     }
     case Source::resetMidBody: {
-        const QByteArray body = board(smallAnswerBytes, true, &boardRows);
+        const QByteArray body = board(cutAnswerBytes, true, &boardRows);
         raw = std::make_unique<RawHttpServer>(RawHttpServer::resetAfter(
             RawHttpServer::response(200, "Content-Type: application/json\r\n", body)
                 .chopped(body.size() / 2),
@@ -540,14 +533,8 @@ void TestFaultMatrix::faultEndsInAResult() {
     }
     QCOMPARE(logShape(m_log.entries()), log);
     QCOMPARE(m_pausesMs, pausesMs);
-    if (bodyBytes <= smallAnswerBytes || (bodyBytes <= boundedAnswerBytes && optimisedBuild)) {
+    if (bodyBytes <= boundedAnswerBytes) {
         QString why;
-        if (bodyBytes > smallAnswerBytes) {
-            QEXPECT_FAIL("",
-                         "a whole answer is decoded, logged and read into records in one go "
-                         "on the event loop: about 100 ms for 1 MB",
-                         Continue);
-        }
         QVERIFY2(stayedResponsive(loop, &why), qPrintable(why));
     } else {
         qInfo("%lld bytes kept the event loop busy for up to %lld ms (longest gap %lld ms)",

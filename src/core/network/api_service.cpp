@@ -4,6 +4,7 @@
 #include "core/network/http_failure.h"
 #include "platform/uncaught_errors.h"
 #include "utils/log_service.h"
+#include "utils/worker_thread.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -102,7 +103,10 @@ QCoro::Task<ApiResult<T>> ApiService::request(QString endpoint,
         std::optional<QString> unexpected;
         try {
             const HttpResponse response = co_await _performRequest<T>(endpoint, queryParameters);
-            LogService::logApi(endpoint, u"GET"_s, forLog(response.body), response.statusCode);
+            // Rendering a large answer for the log takes about as long as decoding it.
+            const auto render = [body = response.body] { return forLog(body); };
+            const QJsonValue logged = co_await onWorkerThread(render);
+            LogService::logApi(endpoint, u"GET"_s, logged, response.statusCode);
             if (!response.body.isNull())
                 co_return bodyAs<T>(response.body);
             co_return ErrorResponse({

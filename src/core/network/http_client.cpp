@@ -4,6 +4,7 @@
 #include "platform/uncaught_errors.h"
 #include "utils/json/format_error.h"
 #include "utils/json/json_reader.h"
+#include "utils/worker_thread.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
@@ -114,6 +115,20 @@ QString describeException(const std::exception_ptr& exception) {
     return UncaughtErrors::describe(exception, u"an exception that is not a std::exception"_s);
 }
 
+HttpFailure passErrorSteps(const QList<std::shared_ptr<HttpInterceptor>>& interceptors,
+                           HttpFailure failure) {
+    for (const auto& interceptor : interceptors) {
+        try {
+            interceptor->onError(failure);
+        } catch (...) {
+            return HttpFailure(
+                HttpFailure::Kind::unknown, failure.path(), std::nullopt, std::nullopt,
+                u"in an error interceptor: "_s + describeException(std::current_exception()));
+        }
+    }
+    return failure;
+}
+
 } // namespace
 
 JsonValue HttpClient::decodeBody(QByteArrayView bytes, QByteArrayView contentType) {
@@ -130,6 +145,7 @@ HttpClient::HttpClient(Options options)
 }
 
 HttpClient::~HttpClient() {
+    *m_alive = false;
     // A request still waiting (on a server that never answers) ends here as cancelled: its
     // reply is deleted with the manager without ever finishing, and whoever awaits it would
     // otherwise wait forever, holding on to everything it has. Not once the application has
@@ -153,21 +169,12 @@ QCoro::Task<HttpResponse> HttpClient::get(QString path, QueryParameters queryPar
     return send(std::move(request));
 }
 
-HttpFailure HttpClient::passErrorSteps(HttpFailure failure) const {
-    for (const auto& interceptor : m_interceptors) {
-        try {
-            interceptor->onError(failure);
-        } catch (...) {
-            return HttpFailure(
-                HttpFailure::Kind::unknown, failure.path(), std::nullopt, std::nullopt,
-                u"in an error interceptor: "_s + describeException(std::current_exception()));
-        }
-    }
-    return failure;
-}
-
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
     using Kind = HttpFailure::Kind;
+    // An answer is decoded on a worker thread, and the client may be destroyed meanwhile: from
+    // the transfer on, this call uses only what it holds itself.
+    const auto interceptors = m_interceptors;
+    const std::shared_ptr<const bool> alive = m_alive;
     const QString path = request.path;
     request.baseUrl = m_options.baseUrl;
     std::optional<HttpFailure> failure;
@@ -177,7 +184,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
                               u"not sent: the finance service address is not configured"_s);
         }
         try {
-            for (const auto& interceptor : m_interceptors)
+            for (const auto& interceptor : interceptors)
                 interceptor->onRequest(request);
         } catch (const HttpFailure&) {
             throw;
@@ -188,6 +195,10 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         }
 
         HttpResponse response = co_await transfer(request);
+        if (!*alive) {
+            throw HttpFailure(Kind::cancel, path, messageFor(Kind::cancel, {}, {}), std::nullopt,
+                              u"the client was destroyed while the answer was decoded"_s);
+        }
         if (response.statusCode < 200 || response.statusCode > 299) {
             throw HttpFailure(
                 Kind::badResponse, path,
@@ -196,7 +207,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         }
 
         try {
-            for (const auto& interceptor : m_interceptors)
+            for (const auto& interceptor : interceptors)
                 interceptor->onResponse(response);
         } catch (const HttpFailure&) {
             throw;
@@ -212,7 +223,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
         failure = HttpFailure(Kind::unknown, path, std::nullopt, std::nullopt,
                               describeException(std::current_exception()));
     }
-    throw passErrorSteps(std::move(*failure));
+    throw passErrorSteps(interceptors, std::move(*failure));
 }
 
 QCoro::Task<HttpResponse> HttpClient::transfer(const HttpRequest& request) {
@@ -317,19 +328,20 @@ QCoro::Task<HttpResponse> HttpClient::transfer(const HttpRequest& request) {
                                   where);
         }
 
+        // A large answer takes tens of milliseconds to decode: not on the event loop.
         const QByteArray contentType = reply->rawHeader("Content-Type");
-        JsonValue body;
+        const auto decode = [bytes, contentType] { return decodeBody(bytes, contentType); };
         try {
-            body = decodeBody(bytes, contentType);
+            JsonValue body = co_await onWorkerThread(decode);
+            co_return HttpResponse{.statusCode = status,
+                                   .body = std::move(body),
+                                   .contentType = contentType,
+                                   .request = request,
+                                   .url = url};
         } catch (const FormatError& error) {
             throw HttpFailure(Kind::unknown, request.path, std::nullopt, std::nullopt,
                               u"the answer (status %1) is not valid JSON: "_s.arg(status) +
                                   error.message() + u", "_s + where);
         }
-        co_return HttpResponse{.statusCode = status,
-                               .body = std::move(body),
-                               .contentType = contentType,
-                               .request = request,
-                               .url = url};
     }
 }

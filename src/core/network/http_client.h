@@ -58,9 +58,10 @@ public:
 
 private:
     [[nodiscard]] QCoro::Task<HttpResponse> transfer(const HttpRequest& request);
-    [[nodiscard]] HttpFailure passErrorSteps(HttpFailure failure) const;
 
     Options m_options;
     QList<std::shared_ptr<HttpInterceptor>> m_interceptors;
     QNetworkAccessManager m_manager;
+    // False once the client is gone, for requests whose answer was being decoded then.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -3,6 +3,7 @@
 #include "data/data_source/finance_api_remote_data_source.h"
 #include "utils/json/format_error.h"
 #include "utils/log_service.h"
+#include "utils/worker_thread.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,86 +22,34 @@ ErrorResponse unreadable(const FormatError& error) {
     });
 }
 
-// Reads a successful JSON answer with read(json); a failure, or a record that cannot be read,
-// becomes the failure side.
+// Reads a successful JSON answer with read(json) on a worker thread, as a large board takes
+// tens of milliseconds; a failure, or a record that cannot be read, becomes the failure side.
 template <typename Record, typename Json, typename Read>
-ApiResult<Record> readAnswer(ApiResult<Json> answer, Read read) {
-    return std::move(answer).fold([](ErrorResponse error) -> ApiResult<Record> { return error; },
-                                  [&](Json json) -> ApiResult<Record> {
-                                      try {
-                                          return read(json);
-                                      } catch (const FormatError& error) {
-                                          return unreadable(error);
-                                      }
-                                  });
-}
-
-} // namespace
-
-FinanceApiRepositoryImpl::FinanceApiRepositoryImpl(
-    std::shared_ptr<FinanceApiRemoteDataSource> remoteDataSource, Clock clock)
-    : _remoteDataSource(std::move(remoteDataSource))
-    , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }) {}
-
-FinanceApiRepositoryImpl::~FinanceApiRepositoryImpl() {
-    *m_alive = false;
-}
-
-QCoro::Task<ApiResult<QList<CurrenciesBoardResponse>>>
-FinanceApiRepositoryImpl::fetchCurrenciesBoard(QString rateGroupId) {
-    auto answer = co_await _remoteDataSource->fetchCurrenciesBoard(std::move(rateGroupId));
-    co_return readAnswer<QList<CurrenciesBoardResponse>>(
-        std::move(answer), [](const JsonList& rows) {
-            QList<CurrenciesBoardResponse> records;
-            records.reserve(rows.size());
-            for (qsizetype i = 0; i < rows.size(); ++i) {
-                if (!rows[i].isObject()) {
-                    throw FormatError(u"board row %1 is %2, not an object"_s.arg(i).arg(
-                        JsonValue::describeType(rows[i].type())));
-                }
-                try {
-                    records.append(CurrenciesBoardResponse::fromJson(rows[i].toObject()));
-                } catch (const FormatError& error) {
-                    throw FormatError(u"board row %1: "_s.arg(i) + error.message());
-                }
-            }
-            return records;
-        });
-}
-
-QCoro::Task<ApiResult<RateGroups>>
-FinanceApiRepositoryImpl::fetchGroupIdCurrencies(QString rateGroupId) {
-    if (_cachedCurrencies && _lastFetchTime &&
-        _lastFetchTime->msecsTo(m_clock()) < cacheLifetimeMs) {
-        co_return *_cachedCurrencies;
+QCoro::Task<ApiResult<Record>> readAnswer(ApiResult<Json> answer, Read read) {
+    std::optional<Json> json;
+    std::optional<ErrorResponse> failure;
+    std::move(answer).fold([&](ErrorResponse error) { failure = std::move(error); },
+                           [&](Json value) { json = std::move(value); });
+    if (failure)
+        co_return *failure;
+    // Moved to the worker, which then also frees the answer's JSON.
+    auto readRecord = [json = std::move(*json), read] { return read(json); };
+    try {
+        Record record = co_await onWorkerThread(std::move(readRecord));
+        co_return record;
+    } catch (const FormatError& error) {
+        co_return unreadable(error);
     }
-
-    const std::shared_ptr<bool> alive = m_alive;
-    auto answer = co_await _remoteDataSource->fetchGroupIdCurrencies(std::move(rateGroupId));
-    if (!*alive) {
-        co_return std::move(answer).fold(
-            [](ErrorResponse error) -> ApiResult<RateGroups> { return error; },
-            [](LinkedMap) -> ApiResult<RateGroups> { return RateGroups(); });
-    }
-    co_return std::move(answer).fold(
-        [this](ErrorResponse error) -> ApiResult<RateGroups> {
-            // A cache of any age is better than no rates at all.
-            if (_cachedCurrencies)
-                return *_cachedCurrencies;
-            return error;
-        },
-        [this](LinkedMap json) -> ApiResult<RateGroups> {
-            try {
-                _cachedCurrencies = parseCurrencies(json);
-            } catch (const FormatError& error) {
-                return unreadable(error);
-            }
-            _lastFetchTime = m_clock();
-            return *_cachedCurrencies;
-        });
 }
 
-RateGroups FinanceApiRepositoryImpl::parseCurrencies(const LinkedMap& json) const {
+// A copy to co_return: QCoro 0.8 moves from an lvalue handed to co_return when it is not of the
+// task's own type, which would leave the cache empty after handing it out once.
+template <typename T>
+T copyOf(const T& value) {
+    return value;
+}
+
+RateGroups readRateGroups(const LinkedMap& json) {
     RateGroups groups;
     for (const auto& [key, value] : json) {
         if (!value.isList()) {
@@ -127,18 +76,91 @@ RateGroups FinanceApiRepositoryImpl::parseCurrencies(const LinkedMap& json) cons
     return groups;
 }
 
+} // namespace
+
+FinanceApiRepositoryImpl::FinanceApiRepositoryImpl(
+    std::shared_ptr<FinanceApiRemoteDataSource> remoteDataSource, Clock clock)
+    : _remoteDataSource(std::move(remoteDataSource))
+    , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }) {}
+
+FinanceApiRepositoryImpl::~FinanceApiRepositoryImpl() {
+    *m_alive = false;
+}
+
+QCoro::Task<ApiResult<QList<CurrenciesBoardResponse>>>
+FinanceApiRepositoryImpl::fetchCurrenciesBoard(QString rateGroupId) {
+    auto answer = co_await _remoteDataSource->fetchCurrenciesBoard(std::move(rateGroupId));
+    co_return co_await readAnswer<QList<CurrenciesBoardResponse>>(
+        std::move(answer), [](const JsonList& rows) {
+            QList<CurrenciesBoardResponse> records;
+            records.reserve(rows.size());
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                if (!rows[i].isObject()) {
+                    throw FormatError(u"board row %1 is %2, not an object"_s.arg(i).arg(
+                        JsonValue::describeType(rows[i].type())));
+                }
+                try {
+                    records.append(CurrenciesBoardResponse::fromJson(rows[i].toObject()));
+                } catch (const FormatError& error) {
+                    throw FormatError(u"board row %1: "_s.arg(i) + error.message());
+                }
+            }
+            return records;
+        });
+}
+
+QCoro::Task<ApiResult<RateGroups>>
+FinanceApiRepositoryImpl::fetchGroupIdCurrencies(QString rateGroupId) {
+    if (_cachedCurrencies && _lastFetchTime &&
+        _lastFetchTime->msecsTo(m_clock()) < cacheLifetimeMs) {
+        co_return copyOf(*_cachedCurrencies);
+    }
+
+    const std::shared_ptr<bool> alive = m_alive;
+    auto answer = co_await _remoteDataSource->fetchGroupIdCurrencies(std::move(rateGroupId));
+    if (!*alive)
+        co_return co_await readAnswer<RateGroups>(std::move(answer), &readRateGroups);
+    // The answer that arrived last wins the cache, however long the others take to be read.
+    const quint64 arrival = ++m_arrivals;
+    const bool arrived = answer.fold([](const ErrorResponse&) { return false; },
+                                     [](const LinkedMap&) { return true; });
+    auto groups = co_await readAnswer<RateGroups>(std::move(answer), &readRateGroups);
+    if (!*alive)
+        co_return groups;
+    if (!arrived) {
+        // A cache of any age is better than no rates at all.
+        if (_cachedCurrencies)
+            co_return copyOf(*_cachedCurrencies);
+        co_return groups;
+    }
+    groups.fold([](const ErrorResponse&) {},
+                [&](const RateGroups& read) {
+                    if (arrival < m_cachedArrival)
+                        return;
+                    _cachedCurrencies = read;
+                    _lastFetchTime = m_clock();
+                    m_cachedArrival = arrival;
+                });
+    co_return groups;
+}
+
+RateGroups FinanceApiRepositoryImpl::parseCurrencies(const LinkedMap& json) const {
+    return readRateGroups(json);
+}
+
 QCoro::Task<ApiResult<PrefLangResponse>> FinanceApiRepositoryImpl::fetchPrefLang() {
     auto answer = co_await _remoteDataSource->fetchPrefLang();
-    co_return readAnswer<PrefLangResponse>(std::move(answer), &PrefLangResponse::fromJson);
+    co_return co_await readAnswer<PrefLangResponse>(std::move(answer), &PrefLangResponse::fromJson);
 }
 
 QCoro::Task<ApiResult<LetterResponse>> FinanceApiRepositoryImpl::fetchLetterRandom() {
     auto answer = co_await _remoteDataSource->fetchLetterRandom();
-    co_return readAnswer<LetterResponse>(std::move(answer), &LetterResponse::fromJson);
+    co_return co_await readAnswer<LetterResponse>(std::move(answer), &LetterResponse::fromJson);
 }
 
 QCoro::Task<ApiResult<TimeSeriesResponse>>
 FinanceApiRepositoryImpl::fetchTimeSeries(TimeSeriesRequest request) {
     auto answer = co_await _remoteDataSource->fetchTimeSeries(std::move(request));
-    co_return readAnswer<TimeSeriesResponse>(std::move(answer), &TimeSeriesResponse::fromJson);
+    co_return co_await readAnswer<TimeSeriesResponse>(std::move(answer),
+                                                      &TimeSeriesResponse::fromJson);
 }

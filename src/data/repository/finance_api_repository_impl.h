@@ -36,6 +36,9 @@ private:
     // One slot, whatever the rate group id: only group "5" is ever asked for.
     std::optional<RateGroups> _cachedCurrencies;
     std::optional<QDateTime> _lastFetchTime;
+    // Rate-group answers counted as they arrive, and the count of the one in the cache.
+    quint64 m_arrivals = 0;
+    quint64 m_cachedArrival = 0;
     // False once the repository is gone: a call that was still waiting then (the client cancels
     // it as it goes) must leave the cache alone.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

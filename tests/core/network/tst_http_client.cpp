@@ -11,9 +11,11 @@
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QTest>
+#include <QThreadPool>
 
 #include <stdexcept>
 
@@ -347,6 +349,34 @@ private Q_SLOTS:
         const Outcome outcome = get(*client, u"/p"_s);
         QVERIFY2(outcome.response, outcome.failure ? outcome.failure->what() : "");
         QCOMPARE(outcome.response->statusCode, 200);
+    }
+
+    void clientDestroyedWhileAnAnswerIsDecodedCancelsIt() {
+        LoopbackServer server;
+        server.enqueue(LoopbackServer::json(200, R"({"a":1})"));
+        auto client = clientFor(server.origin());
+        const auto counting = std::make_shared<CountingInterceptor>();
+        client->addInterceptor(counting);
+        // Every worker thread kept busy, so the answer waits there to be decoded.
+        QThreadPool* pool = QThreadPool::globalInstance();
+        QSemaphore release;
+        for (int i = 0; i < pool->maxThreadCount(); ++i)
+            pool->start([&release] { release.acquire(); });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^--> GET "_s));
+        HttpRequest request;
+        request.path = u"/p"_s;
+        auto task = sendTask(client.get(), std::move(request));
+        QTRY_COMPARE(server.requests().size(), 1);
+        QTest::qWait(200);
+
+        client.reset();
+        release.release(pool->maxThreadCount());
+        const Outcome outcome = QCoro::waitFor(std::move(task));
+        QVERIFY2(outcome.failure, "the answer of a destroyed client was delivered");
+        QCOMPARE(outcome.failure->kind(), HttpFailure::Kind::cancel);
+        QCOMPARE(outcome.failure->message(), u"The request was cancelled."_s);
+        // The error steps still ran, on the interceptors the request held on to.
+        QCOMPARE(counting->errors, 1);
     }
 
     void unreadableAnswersAndInterceptorTroubleAreUnknown() {

@@ -100,7 +100,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("minY");
         QTest::addColumn<double>("maxY");
         QTest::addColumn<double>("step");
-        QTest::addRow("padded by 2 %") << 110.0 << 90.0 << 89.6 << 110.4 << 5.0;
+        QTest::newRow("padded by 2 %") << 110.0 << 90.0 << 89.6 << 110.4 << 5.0;
         // Flat: no pad, and the step is |max| / 5 (0.2 when both are 0).
         QTest::addRow("flat") << 100.0 << 100.0 << 100.0 << 100.0 << 20.0;
         QTest::addRow("both zero") << 0.0 << 0.0 << 0.0 << 0.0 << 0.2;
