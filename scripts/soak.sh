@@ -19,7 +19,9 @@ refresh_ms=${REFRESH_MS:-120}
 work=$(mktemp -d)
 pid=
 # The program runs under xvfb-run, not as a job of this script: stop it by its own pid.
-trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+service_pid=
+# The demo service is stopped by its pid too: jobs -p no longer lists it in the exit trap.
+trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; [[ -n $service_pid ]] && kill "$service_pid" 2>/dev/null; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache HOME=$work/home
 mkdir -p "$XDG_CONFIG_HOME/Zolvek" "$HOME"
 # A registered row first, then a plain one whose chart the run opens.
@@ -29,6 +31,7 @@ printf '[General]\nfirst_use=true\napp_locale=en\nsaved_currency_drop_down_type=
 token=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
 mkfifo "$work/address"
 ZOLVEK_DEMO_TOKEN=$token "$service" --quiet >"$work/address" &
+service_pid=$!
 exec 3<"$work/address"
 read -r -t 30 base_url <&3
 
@@ -36,6 +39,15 @@ export ZOLVEK_API_BASE_URL=$base_url ZOLVEK_API_TOKEN=$token ZOLVEK_REFRESH_PERI
 # Full (slow) unwinding on every allocation deadlocks the render thread; keep the fast one.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
+# Mesa unloads its GL driver at exit, and the blocks the driver's globals held then look leaked,
+# with no module left to name them by. Loaded from the start, the driver stays to the end. A
+# sanitizer runtime must come first among preloaded libraries.
+preload=
+asan_runtime=$(ldd "$program" | awk '/libasan/ { print $3 }')
+gl_driver=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n 1 || true)
+if [[ -n $asan_runtime && -n $gl_driver ]]; then
+    preload="$asan_runtime $gl_driver"
+fi
 
 board_requests() { grep -c 'Home/currencies?rateGroupId' "$work/console" || true; }
 chart_requests() { grep -c 'time-series' "$work/console" || true; }
@@ -46,11 +58,11 @@ fault() {
 }
 
 xvfb-run --auto-servernum --server-args="-screen 0 1024x700x24" bash -c '
-    "$1" >"$2/console" 2>&1 &
+    LD_PRELOAD=$3 "$1" >"$2/console" 2>&1 &
     echo $! >"$2/pid"
     wait $!
     echo $? >"$2/status"
-' _ "$program" "$work" &
+' _ "$program" "$work" "$preload" &
 runner=$!
 until [[ -s $work/pid ]]; do sleep 0.2; done
 pid=$(cat "$work/pid")
@@ -101,6 +113,8 @@ if grep -q 'LeakSanitizer\|AddressSanitizer\|runtime error' "$work/console"; the
     echo "soak: sanitizer report" >&2
     exit 1
 fi
-growth=$(awk -v a="$baseline" -v b="$final" 'BEGIN { printf "%.1f", (b - a) * 100 / a }')
-echo "resident memory growth from the 100th refresh to the end: ${growth} %"
+if [[ -n $baseline ]]; then
+    growth=$(awk -v a="$baseline" -v b="$final" 'BEGIN { printf "%.1f", (b - a) * 100 / a }')
+    echo "resident memory growth from the 100th refresh to the end: ${growth} %"
+fi
 [[ $status == 0 ]]
