@@ -51,7 +51,12 @@ fi
 
 board_requests() { grep -c 'Home/currencies?rateGroupId' "$work/console" || true; }
 chart_requests() { grep -c 'time-series' "$work/console" || true; }
-rss_kb() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
+# Taken with the board alone on screen, a few seconds after the chart page has left: a chart
+# page still on its way out holds several megabytes that are not part of any growth.
+settled_rss_kb() {
+    sleep 3
+    awk '/VmRSS/ { print $2 }' "/proc/$1/status"
+}
 fault() {
     curl -s -o /dev/null -X POST -H 'Content-Type: application/json' \
         -d "{\"endpoint\":\"$1\",\"fault\":\"$2\",\"times\":$3}" "$base_url/_control/faults"
@@ -78,11 +83,13 @@ sleep 2
 faults=(board=503 board=malformed board=close rate-groups=500 rate-groups=empty letter=404 board=shape)
 baseline=
 visits=0
-next_fault=50
+# The first fault comes early, so that the first 100 refreshes also show the first failure notice
+# (its blurred backdrop is made once and kept) and the baseline holds every kind of page state.
+next_fault=10
 while (($(board_requests) < refreshes)) || ((visits < chart_visits)); do
     count=$(board_requests)
     if [[ -z $baseline ]] && ((count >= 100)); then
-        baseline=$(rss_kb "$pid")
+        baseline=$(settled_rss_kb "$pid")
         echo "after $count board requests: rss ${baseline} kB"
     fi
     if ((count >= next_fault)); then
@@ -102,7 +109,7 @@ while (($(board_requests) < refreshes)) || ((visits < chart_visits)); do
     fi
 done
 
-final=$(rss_kb "$pid")
+final=$(settled_rss_kb "$pid")
 echo "after $(board_requests) board requests and $visits chart visits ($(chart_requests) time-series requests): rss ${final} kB"
 kill -TERM "$pid"
 wait "$runner" || true
