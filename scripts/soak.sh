@@ -20,8 +20,9 @@ work=$(mktemp -d)
 pid=
 # The program runs under xvfb-run, not as a job of this script: stop it by its own pid.
 service_pid=
-# The demo service is stopped by its pid too: jobs -p no longer lists it in the exit trap.
-trap '[[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; [[ -n $service_pid ]] && kill "$service_pid" 2>/dev/null; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# The demo service is stopped by its pid too: jobs -p no longer lists it in the exit trap. A kill
+# of a process that has already ended must not end the trap early (set -e).
+trap 'set +e; [[ -n $pid ]] && kill -9 "$pid" 2>/dev/null; [[ -n $service_pid ]] && kill "$service_pid" 2>/dev/null; kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache HOME=$work/home
 mkdir -p "$XDG_CONFIG_HOME/Zolvek" "$HOME"
 # A registered row first, then a plain one whose chart the run opens.
