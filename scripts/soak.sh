@@ -84,9 +84,11 @@ sleep 2
 faults=(board=503 board=malformed board=close rate-groups=500 rate-groups=empty letter=404 board=shape)
 baseline=
 visits=0
-# The first fault comes early, so that the first 100 refreshes also show the first failure notice
-# (its blurred backdrop is made once and kept) and the baseline holds every kind of page state.
+# The first fault is a board failure at the 10th refresh: it is shown as a failure notice, whose
+# blurred backdrop takes about 20 MB the first time and is kept. The baseline then holds it. Most of
+# the random faults show nothing (the retry recovers, or the rate groups fall back to the cache).
 next_fault=10
+first_fault=board=503
 while (($(board_requests) < refreshes)) || ((visits < chart_visits)); do
     count=$(board_requests)
     if [[ -z $baseline ]] && ((count >= 100)); then
@@ -94,7 +96,8 @@ while (($(board_requests) < refreshes)) || ((visits < chart_visits)); do
         echo "after $count board requests: rss ${baseline} kB"
     fi
     if ((count >= next_fault)); then
-        kind=${faults[$((RANDOM % ${#faults[@]}))]}
+        kind=${first_fault:-${faults[$((RANDOM % ${#faults[@]}))]}}
+        first_fault=
         fault "${kind%%=*}" "${kind#*=}" 2
         next_fault=$((count + 50))
     fi
