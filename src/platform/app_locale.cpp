@@ -1,4 +1,4 @@
-#include "app_locale.h"
+#include "platform/app_locale.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -65,16 +65,24 @@ void AppLocale::setSystemLanguages(QStringList languages) {
     notify();
 }
 
-void AppLocale::addListener(std::function<void(const QString&)> listener) {
+int AppLocale::addListener(std::function<void(const QString&)> listener) {
     listener(effectiveLanguage());
-    m_listeners.push_back(std::move(listener));
+    const int id = m_nextListenerId++;
+    m_listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void AppLocale::removeListener(int id) {
+    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void AppLocale::notify() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     const QString language = effectiveLanguage();
-    for (const auto& listener : m_listeners)
+    // A copy: a listener may remove itself.
+    const auto listeners = m_listeners;
+    for (const auto& [id, listener] : listeners)
         listener(language);
     Q_EMIT localeChanged();
 }

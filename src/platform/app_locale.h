@@ -44,8 +44,10 @@ public:
     [[nodiscard]] static bool isRightToLeft(const QString& languageCode);
     [[nodiscard]] static QString languageOf(const QString& localeName);
 
-    // Called with the effective language after every change, and once when added.
-    void addListener(std::function<void(const QString& effectiveLanguage)> listener);
+    // Called with the effective language after every change, and once when added. Returns an id
+    // for removeListener().
+    int addListener(std::function<void(const QString& effectiveLanguage)> listener);
+    void removeListener(int id);
 
 Q_SIGNALS:
     void localeChanged();
@@ -56,5 +58,6 @@ private:
     QString m_currentLocale;
     QStringList m_systemLanguages;
     bool m_systemLanguagesSet = false;
-    std::vector<std::function<void(const QString&)>> m_listeners;
+    std::vector<std::pair<int, std::function<void(const QString&)>>> m_listeners;
+    int m_nextListenerId = 0;
 };

@@ -1,4 +1,4 @@
-#include "controller_registry.h"
+#include "platform/controller_registry.h"
 
 #include <QPointer>
 #include <QQmlEngine>

@@ -1,4 +1,4 @@
-#include "frame_scheduler.h"
+#include "platform/frame_scheduler.h"
 
 #include "platform/controller_registry.h"
 #include "platform/uncaught_errors.h"

@@ -1,4 +1,4 @@
-#include "navigator.h"
+#include "platform/navigator.h"
 
 #include "platform/controller_registry.h"
 

@@ -1,4 +1,4 @@
-#include "snack_bar.h"
+#include "platform/snack_bar.h"
 
 #include <QQmlEngine>
 

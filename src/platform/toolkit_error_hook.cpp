@@ -1,4 +1,4 @@
-#include "toolkit_error_hook.h"
+#include "platform/toolkit_error_hook.h"
 
 #include "utils/log_service.h"
 

@@ -1,4 +1,4 @@
-#include "uncaught_errors.h"
+#include "platform/uncaught_errors.h"
 
 #include "utils/log_service.h"
 

@@ -1,4 +1,4 @@
-#include "window_manager.h"
+#include "platform/window_manager.h"
 
 #include <QQuickWindow>
 #include <QScreen>

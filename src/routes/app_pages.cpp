@@ -1,5 +1,6 @@
-#include "app_pages.h"
+#include "routes/app_pages.h"
 
+#include "core/settings/run_options.h"
 #include "presentation/binding/currency_board_chart_page_binding.h"
 #include "presentation/binding/currency_board_detail_page_binding.h"
 #include "presentation/binding/currency_board_page_binding.h"
@@ -13,30 +14,30 @@ QUrl page(const QString& type) {
     return QUrl(u"qrc:/Zolvek/"_s + type + u".qml"_s);
 }
 
-// >>> The board route's binding (CurrencyBoardPageBinding) goes here. Until it exists the board
-// page opens without a controller registered for it.
-AppPages::Binding currencyBoardPageBinding() {
-    return &CurrencyBoardPageBinding::dependencies;
-}
-// <<<
-
 } // namespace
 
-QList<Navigator::Route> AppPages::pages(Binding boardBinding) {
+QList<Navigator::Route> AppPages::pages(const RunOptions& options) {
     return {
-        {QString::fromLatin1(splash), page(u"SplashPage"_s), &SplashPageBinding::dependencies},
+        {QString::fromLatin1(splash), page(u"SplashPage"_s),
+         [delay = options.splashDelay](ControllerRegistry& controllers) {
+             SplashPageBinding::dependencies(controllers, delay);
+         }},
         {QString::fromLatin1(currencyBoardPage), page(u"CurrencyBoardPage"_s),
-         std::move(boardBinding)},
+         [options](ControllerRegistry& controllers) {
+             CurrencyBoardPageBinding::dependencies(controllers, options);
+         }},
         {QString::fromLatin1(aboutUsPage), page(u"AboutUsPage"_s), {}},
         {QString::fromLatin1(contactUsPage), page(u"ContactUsPage"_s), {}},
         {QString::fromLatin1(termsAndConditionsPage), page(u"TermsAndConditionsPage"_s), {}},
         {QString::fromLatin1(currencyBoardDetailPage), page(u"CurrencyBoardDetailPage"_s),
          &CurrencyBoardDetailPageBinding::dependencies},
         {QString::fromLatin1(currencyBoardChartPage), page(u"CurrencyBoardChartPage"_s),
-         &CurrencyBoardChartPageBinding::dependencies},
+         [options](ControllerRegistry& controllers) {
+             CurrencyBoardChartPageBinding::dependencies(controllers, options);
+         }},
     };
 }
 
-void AppPages::install(Navigator& navigator) {
-    navigator.setRoutes(pages(currencyBoardPageBinding()));
+void AppPages::install(Navigator& navigator, const RunOptions& options) {
+    navigator.setRoutes(pages(options));
 }

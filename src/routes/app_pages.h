@@ -6,6 +6,7 @@
 #include <QString>
 
 class ControllerRegistry;
+struct RunOptions;
 
 // The route table: every page of the application by name, the QML file that shows it and the
 // binding that prepares its controllers.
@@ -21,11 +22,9 @@ public:
     static constexpr auto currencyBoardDetailPage = "/currency_board_detail_page";
     static constexpr auto currencyBoardChartPage = "/currency_board_chart_page";
 
-    using Binding = std::function<void(ControllerRegistry&)>;
-
-    // The routes in table order. boardBinding is the board route's binding (may be empty).
-    [[nodiscard]] static QList<Navigator::Route> pages(Binding boardBinding);
+    // The routes in table order; the bindings take the run's timings from options.
+    [[nodiscard]] static QList<Navigator::Route> pages(const RunOptions& options);
 
     // Gives the navigator the application's routes.
-    static void install(Navigator& navigator);
+    static void install(Navigator& navigator, const RunOptions& options);
 };

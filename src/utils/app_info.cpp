@@ -1,20 +1,8 @@
-#include "app_info.h"
+#include "utils/app_info.h"
 
-#include "core/service_registry/service_registry.h"
-#include "core/settings/service_settings.h"
 #include "utils/utils.h"
 
 #include <QQmlEngine>
-
-namespace {
-
-const ServiceSettings* contactSettings() {
-    auto& registry = serviceRegistry();
-    return registry.isRegistered<ServiceSettings>() ? registry.get<ServiceSettings>().get()
-                                                    : nullptr;
-}
-
-} // namespace
 
 AppInfo::AppInfo(QObject* parent)
     : QObject(parent) {}
@@ -34,14 +22,9 @@ QString AppInfo::version() const {
     return info ? Utils::shortVersion(info->version) : QString();
 }
 
-QString AppInfo::contactEmail() const {
-    const ServiceSettings* settings = contactSettings();
-    return settings ? settings->contactEmail : QString();
-}
-
-QString AppInfo::contactWebsite() const {
-    const ServiceSettings* settings = contactSettings();
-    return settings ? settings->contactWebsite : QString();
+void AppInfo::setContact(QString email, QString website) {
+    m_contactEmail = std::move(email);
+    m_contactWebsite = std::move(website);
 }
 
 bool AppInfo::openUrl(const QString& address) const {

@@ -16,7 +16,7 @@ class AppInfo : public QObject {
 
     // The package version up to its first "-"; empty until the package information is read.
     Q_PROPERTY(QString version READ version CONSTANT)
-    // The contact settings, empty when the service registry holds none.
+    // The contact settings, empty until the start-up hands them over.
     Q_PROPERTY(QString contactEmail READ contactEmail CONSTANT)
     Q_PROPERTY(QString contactWebsite READ contactWebsite CONSTANT)
 
@@ -25,8 +25,10 @@ public:
     static AppInfo* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     [[nodiscard]] QString version() const;
-    [[nodiscard]] QString contactEmail() const;
-    [[nodiscard]] QString contactWebsite() const;
+    [[nodiscard]] QString contactEmail() const { return m_contactEmail; }
+    [[nodiscard]] QString contactWebsite() const { return m_contactWebsite; }
+    // Set once at start-up, before QML reads them.
+    void setContact(QString email, QString website);
 
     // Utils::openUrl: only "https" and "mailto" addresses reach the desktop.
     Q_INVOKABLE bool openUrl(const QString& address) const;
@@ -35,4 +37,7 @@ public:
 
 private:
     explicit AppInfo(QObject* parent = nullptr);
+
+    QString m_contactEmail;
+    QString m_contactWebsite;
 };

@@ -1,4 +1,4 @@
-#include "log_service.h"
+#include "utils/log_service.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "utils.h"
+#include "utils/utils.h"
 
 #include "platform/snack_bar.h"
 #include "platform/uncaught_errors.h"

@@ -1,39 +1,25 @@
-// The board as a user sees it, end to end: Zolvek's real root interface, wired as main.cpp
-// wires it (service registry, routes, controllers, fonts, style, image cache), offscreen,
-// against zolvek-demo-service over real HTTP. The test reads the rows off the drawn list and
-// checks them against what the service itself answers, in Dollars and in Toman.
+// The board as a user sees it, end to end: Zolvek started as main() starts it (AppStartup),
+// offscreen, against zolvek-demo-service over real HTTP. The test reads the rows off the drawn list
+// and checks them against what the service itself answers, in Dollars and in Toman.
 //
 // The interface runs inside the test process, not as a child: that way the drawn items can be
 // read directly, and the program needs no hook of its own for tests.
 
 #include "core/enum/currency_convertor_type.h"
-#include "core/service_registry/configure_dependencies.h"
-#include "core/service_registry/service_registry.h"
-#include "core/settings/service_settings.h"
 #include "demo_service_process.h"
 #include "http_exchange.h"
-#include "l10n/l10n.h"
-#include "platform/app_locale.h"
 #include "platform/controller_registry.h"
-#include "platform/frame_scheduler.h"
 #include "platform/navigator.h"
-#include "platform/snack_bar.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/zolvek_app_controller.h"
-#include "presentation/resource/app_dimens.h"
-#include "presentation/theme/app_fonts.h"
-#include "presentation/widgets/currency_board/network_image_cache.h"
-#include "routes/app_pages.h"
+#include "startup/app_startup.h"
 #include "utils/formatters.h"
-#include "utils/log_service.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,12 +89,10 @@ private:
     [[nodiscard]] QQuickItem* boardList();
 
     QTemporaryDir m_home;
-    QTemporaryDir m_imageCacheDir;
     std::unique_ptr<DemoServiceProcess> m_service;
     QNetworkAccessManager m_network;
     HttpExchange m_http{&m_network};
-    std::unique_ptr<NetworkImageCache> m_imageCache;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<AppStartup> m_startup;
     QQuickWindow* m_window = nullptr;
 };
 
@@ -130,29 +114,6 @@ void TestBoardEndToEnd::initTestCase() {
     qputenv("ZOLVEK_API_BASE_URL", m_service->baseUrl().toString().toUtf8());
     qputenv("ZOLVEK_API_TOKEN", token);
 
-    // As main.cpp starts the program.
-    QVERIFY(LogService::initialize());
-    const ServiceSettings settings = ServiceSettings::load();
-    QVERIFY2(settings.baseUrl, qPrintable(settings.baseUrlProblem));
-    QString problem;
-    QVERIFY2(configureDependencies(serviceRegistry(), settings, &problem), qPrintable(problem));
-
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    QQmlApplicationEngine* engine = m_engine.get();
-    AppLocale::instance().addListener([engine](const QString& language) {
-        L10n::instance().setLanguage(language);
-        engine->retranslate();
-    });
-    FrameScheduler::install(ControllerRegistry::instance());
-    Navigator::instance().setCloseSnackBar([] { return SnackBar::instance().close(); });
-    AppPages::install(Navigator::instance());
-    ControllerRegistry::instance().put(serviceRegistry().get<ZolvekAppController>());
-    QVERIFY(AppFonts::install(&problem));
-    QQuickStyle::setStyle(u"Material"_s);
-    m_imageCache = std::make_unique<NetworkImageCache>(m_imageCacheDir.path());
-    m_engine->setNetworkAccessManagerFactory(m_imageCache.get());
-    m_engine->addImportPath(u"qrc:/"_s);
-
     // From the board route's opening to the first frame that shows a row.
     QElapsedTimer sinceBoardRoute;
     qint64 firstRowsMs = -1;
@@ -162,13 +123,12 @@ void TestBoardEndToEnd::initTestCase() {
                     sinceBoardRoute.start();
             });
 
-    m_engine->load(QUrl(u"qrc:/Zolvek/ZolvekApp.qml"_s));
-    QCOMPARE(m_engine->rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    // As main() starts the program.
+    m_startup = std::make_unique<AppStartup>(RunOptions{});
+    QString problem;
+    QVERIFY2(m_startup->start(&problem), qPrintable(problem));
+    m_window = m_startup->window();
     QVERIFY(m_window);
-    AppDimens::instance().setWindow(m_window);
-    m_window->resize(1024, 700);
-    m_window->show();
     connect(m_window, &QQuickWindow::afterAnimating, this, [&] {
         if (firstRowsMs < 0 && sinceBoardRoute.isValid()) {
             QQuickItem* row = findItem(boardList(), u"boardRow"_s);
@@ -185,8 +145,7 @@ void TestBoardEndToEnd::initTestCase() {
 }
 
 void TestBoardEndToEnd::cleanupTestCase() {
-    m_engine.reset();
-    ControllerRegistry::instance().clear();
+    m_startup.reset();
     if (m_service)
         m_service->stop();
 }

@@ -1,35 +1,20 @@
-// The detail and chart pages as a user reaches them: Zolvek's own start-up path, routes and
-// pages in one window, against zolvek-demo-service over real HTTP. A non-registered row of the
-// board opens its chart, which fills with the service's hourly candles; a registered row opens
+// The detail and chart pages as a user reaches them: Zolvek started as main() starts it
+// (AppStartup), against zolvek-demo-service over real HTTP. A non-registered row of the board
+// opens its chart, which fills with the service's hourly candles; a registered row opens
 // its detail page, whose first share button puts that quote's report on the clipboard.
 
-#include "core/service_registry/configure_dependencies.h"
-#include "core/service_registry/service_registry.h"
-#include "core/settings/service_settings.h"
 #include "demo_service_process.h"
-#include "l10n/l10n.h"
-#include "platform/app_locale.h"
 #include "platform/controller_registry.h"
-#include "platform/frame_scheduler.h"
 #include "platform/navigator.h"
-#include "platform/snack_bar.h"
-#include "platform/window_manager.h"
 #include "presentation/controllers/currency_board_chart_page_controller.h"
 #include "presentation/controllers/currency_board_detail_page_controller.h"
 #include "presentation/controllers/currency_board_page_controller.h"
-#include "presentation/controllers/zolvek_app_controller.h"
-#include "presentation/resource/app_dimens.h"
-#include "presentation/theme/app_fonts.h"
 #include "presentation/widgets/chart/candlestick_chart.h"
-#include "routes/app_pages.h"
-#include "utils/log_service.h"
-#include "utils/utils.h"
+#include "startup/app_startup.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,7 +62,7 @@ private:
 
     QTemporaryDir m_home;
     std::unique_ptr<DemoServiceProcess> m_service;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<AppStartup> m_startup;
     QQuickWindow* m_window = nullptr;
 };
 
@@ -96,29 +81,10 @@ void TestDetailAndChartEndToEnd::initTestCase() {
     qputenv("ZOLVEK_API_TOKEN", token);
 
     // As main() starts the program.
-    QVERIFY(LogService::initialize(&error));
-    const ServiceSettings settings = ServiceSettings::load();
-    QVERIFY2(settings.baseUrl, qPrintable(settings.baseUrlProblem));
-    QVERIFY2(configureDependencies(serviceRegistry(), settings, &error), qPrintable(error));
-    Utils::initDeviceInfo();
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    AppLocale::instance().addListener([engine = m_engine.get()](const QString& language) {
-        L10n::instance().setLanguage(language);
-        engine->retranslate();
-    });
-    FrameScheduler::install(ControllerRegistry::instance());
-    Navigator::instance().setCloseSnackBar([] { return SnackBar::instance().close(); });
-    AppPages::install(Navigator::instance());
-    ControllerRegistry::instance().put(serviceRegistry().get<ZolvekAppController>());
-    QVERIFY(AppFonts::install());
-    QQuickStyle::setStyle(u"Material"_s);
-    m_engine->addImportPath(u"qrc:/"_s);
-    m_engine->load(QUrl(u"qrc:/Zolvek/ZolvekApp.qml"_s));
-    QVERIFY(!m_engine->rootObjects().isEmpty());
-    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+    m_startup = std::make_unique<AppStartup>(RunOptions{});
+    QVERIFY2(m_startup->start(&error), qPrintable(error));
+    m_window = m_startup->window();
     QVERIFY(m_window);
-    AppDimens::instance().setWindow(m_window);
-    WindowManager::prepareAndShow(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 
     // The splash gives way to the board, which fills from the service.
@@ -128,8 +94,7 @@ void TestDetailAndChartEndToEnd::initTestCase() {
 }
 
 void TestDetailAndChartEndToEnd::cleanupTestCase() {
-    m_engine.reset();
-    ControllerRegistry::instance().clear();
+    m_startup.reset();
 }
 
 CurrencyBoardPageController* TestDetailAndChartEndToEnd::board() {

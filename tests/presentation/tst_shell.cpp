@@ -2,8 +2,7 @@
 // its menu. The QML cases live in shell/; this file prepares the engine the way main.cpp does
 // and gives them a few test doubles through the singleton TestShell (module Zolvek.Test).
 
-#include "core/service_registry/service_registry.h"
-#include "core/settings/service_settings.h"
+#include "core/settings/run_options.h"
 #include "l10n/l10n.h"
 #include "platform/app_locale.h"
 #include "platform/controller.h"
@@ -13,6 +12,7 @@
 #include "platform/snack_bar.h"
 #include "presentation/theme/app_fonts.h"
 #include "routes/app_pages.h"
+#include "utils/app_info.h"
 #include "utils/utils.h"
 
 #include <QDesktopServices>
@@ -123,11 +123,13 @@ public:
 
     // The application's routes, with a fake board controller behind the board route.
     Q_INVOKABLE void useAppRoutes() {
-        Navigator::instance().setRoutes(AppPages::pages([this](ControllerRegistry& controllers) {
+        QList<Navigator::Route> routes = AppPages::pages(RunOptions{});
+        routes[1].binding = [this](ControllerRegistry& controllers) {
             controllers.lazyPut(u"CurrencyBoardPageController"_s, [this] {
                 return std::make_shared<FakeBoardController>(m_journal);
             });
-        }));
+        };
+        Navigator::instance().setRoutes(routes);
     }
 
     // A clean state for each case: no controllers but the fake application controller, no
@@ -172,14 +174,10 @@ public Q_SLOTS:
         Utils::initDeviceInfo();
         AppFonts::install();
 
-        ServiceSettings settings;
-        settings.contactEmail = u"help@zolvek.test"_s;
-        settings.contactWebsite = u"zolvek.test"_s;
-        serviceRegistry().registerSingleton<ServiceSettings>(
-            std::make_shared<ServiceSettings>(settings));
+        AppInfo::instance().setContact(u"help@zolvek.test"_s, u"zolvek.test"_s);
 
         // As main.cpp wires the route layer.
-        AppPages::install(Navigator::instance());
+        AppPages::install(Navigator::instance(), RunOptions{});
         Navigator::instance().setCloseSnackBar([] { return SnackBar::instance().close(); });
         FrameScheduler::install(ControllerRegistry::instance());
         AppLocale::instance().setSystemLanguages({u"en-US"_s});

@@ -1,4 +1,4 @@
-#include "api_service.h"
+#include "core/network/api_service.h"
 
 #include "core/network/http_client.h"
 #include "core/network/http_failure.h"

@@ -1,4 +1,4 @@
-#include "http_failure.h"
+#include "core/network/http_failure.h"
 
 using namespace Qt::StringLiterals;
 

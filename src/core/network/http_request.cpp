@@ -1,4 +1,4 @@
-#include "http_request.h"
+#include "core/network/http_request.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,3 +1,3 @@
-#include "network_logging.h"
+#include "core/network/network_logging.h"
 
 Q_LOGGING_CATEGORY(zolvekNetwork, "zolvek.network")

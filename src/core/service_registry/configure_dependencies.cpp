@@ -1,4 +1,4 @@
-#include "configure_dependencies.h"
+#include "core/service_registry/configure_dependencies.h"
 
 #include "core/network/api_service.h"
 #include "core/network/http_client.h"

@@ -1,4 +1,4 @@
-#include "service_registry.h"
+#include "core/service_registry/service_registry.h"
 
 ServiceLocator& serviceRegistry() {
     static ServiceLocator registry;

@@ -1,4 +1,4 @@
-#include "service_settings.h"
+#include "core/settings/service_settings.h"
 
 #include <QHostAddress>
 #include <QSettings>

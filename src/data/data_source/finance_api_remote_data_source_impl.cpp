@@ -1,4 +1,4 @@
-#include "finance_api_remote_data_source_impl.h"
+#include "data/data_source/finance_api_remote_data_source_impl.h"
 
 #include "core/network/api_service.h"
 

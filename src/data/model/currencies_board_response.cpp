@@ -1,4 +1,4 @@
-#include "currencies_board_response.h"
+#include "data/model/currencies_board_response.h"
 
 #include "data/model/qml_value.h"
 #include "data/model/record_reader.h"

@@ -1,4 +1,4 @@
-#include "currency_model.h"
+#include "data/model/currency_model.h"
 
 #include "data/model/record_reader.h"
 

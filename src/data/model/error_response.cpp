@@ -1,4 +1,4 @@
-#include "error_response.h"
+#include "data/model/error_response.h"
 
 #include "core/network/http_failure.h"
 #include "data/model/record_reader.h"

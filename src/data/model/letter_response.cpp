@@ -1,4 +1,4 @@
-#include "letter_response.h"
+#include "data/model/letter_response.h"
 
 #include "data/model/qml_value.h"
 #include "data/model/record_reader.h"

@@ -1,4 +1,4 @@
-#include "precise_date_time.h"
+#include "data/model/precise_date_time.h"
 
 #include "utils/json/format_error.h"
 

@@ -1,4 +1,4 @@
-#include "pref_lang_response.h"
+#include "data/model/pref_lang_response.h"
 
 #include "data/model/record_reader.h"
 #include "data/model/record_writer.h"

@@ -1,4 +1,4 @@
-#include "rate_groups.h"
+#include "data/model/rate_groups.h"
 
 void RateGroups::insert(const QString& key, QList<CurrencyModel> currencies) {
     for (Entry& entry : m_entries) {

@@ -1,4 +1,4 @@
-#include "record_reader.h"
+#include "data/model/record_reader.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "time_series.h"
+#include "data/model/time_series.h"
 
 #include "data/model/qml_value.h"
 #include "data/model/record_reader.h"

@@ -1,4 +1,4 @@
-#include "finance_api_repository_impl.h"
+#include "data/repository/finance_api_repository_impl.h"
 
 #include "data/data_source/finance_api_remote_data_source.h"
 #include "utils/json/format_error.h"

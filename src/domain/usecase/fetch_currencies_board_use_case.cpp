@@ -1,4 +1,4 @@
-#include "fetch_currencies_board_use_case.h"
+#include "domain/usecase/fetch_currencies_board_use_case.h"
 
 using namespace Qt::StringLiterals;
 

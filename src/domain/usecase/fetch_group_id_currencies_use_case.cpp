@@ -1,4 +1,4 @@
-#include "fetch_group_id_currencies_use_case.h"
+#include "domain/usecase/fetch_group_id_currencies_use_case.h"
 
 using namespace Qt::StringLiterals;
 

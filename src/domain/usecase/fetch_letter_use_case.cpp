@@ -1,4 +1,4 @@
-#include "fetch_letter_use_case.h"
+#include "domain/usecase/fetch_letter_use_case.h"
 
 FetchLetterUseCase::FetchLetterUseCase(std::shared_ptr<FinanceApiRepository> repository)
     : _repository(std::move(repository)) {}

@@ -1,4 +1,4 @@
-#include "fetch_pref_lang_use_case.h"
+#include "domain/usecase/fetch_pref_lang_use_case.h"
 
 FetchPrefLangUseCase::FetchPrefLangUseCase(std::shared_ptr<FinanceApiRepository> repository)
     : _repository(std::move(repository)) {}

@@ -1,4 +1,4 @@
-#include "fetch_time_series_use_case.h"
+#include "domain/usecase/fetch_time_series_use_case.h"
 
 FetchTimeSeriesUseCase::FetchTimeSeriesUseCase(std::shared_ptr<FinanceApiRepository> repository)
     : _repository(std::move(repository)) {}

@@ -1,4 +1,4 @@
-#include "currency_board_detail_page_binding.h"
+#include "presentation/binding/currency_board_detail_page_binding.h"
 
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 class ControllerRegistry;
 
 // Prepares the splash route: registers, without creating it yet, its controller.
@@ -7,5 +9,5 @@ class SplashPageBinding {
 public:
     SplashPageBinding() = delete;
 
-    static void dependencies(ControllerRegistry& controllers);
+    static void dependencies(ControllerRegistry& controllers, std::chrono::milliseconds delay);
 };

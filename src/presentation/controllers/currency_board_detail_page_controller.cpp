@@ -1,4 +1,4 @@
-#include "currency_board_detail_page_controller.h"
+#include "presentation/controllers/currency_board_detail_page_controller.h"
 
 #include "platform/navigation_arguments.h"
 #include "platform/navigator.h"

@@ -1,4 +1,4 @@
-#include "currency_board_list_model.h"
+#include "presentation/controllers/currency_board_list_model.h"
 
 namespace {
 template <typename T>

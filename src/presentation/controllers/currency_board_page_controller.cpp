@@ -1,4 +1,4 @@
-#include "currency_board_page_controller.h"
+#include "presentation/controllers/currency_board_page_controller.h"
 
 #include "core/conversion/currency_conversion.h"
 #include "data/model/time_series.h"

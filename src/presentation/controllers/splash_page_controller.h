@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
+
 class Navigator;
 
 // Shows the splash for a fixed time, then makes the board the only route.
@@ -12,10 +14,10 @@ class SplashPageController : public Controller {
     Q_OBJECT
 
 public:
-    static constexpr int delayMs = 3000;
     static constexpr auto nextRoute = "/currency_board_page";
 
-    explicit SplashPageController(Navigator* navigator, QObject* parent = nullptr);
+    SplashPageController(Navigator* navigator, std::chrono::milliseconds delay,
+                         QObject* parent = nullptr);
 
     void onInit() override;
 

@@ -1,4 +1,4 @@
-#include "zolvek_app_controller.h"
+#include "presentation/controllers/zolvek_app_controller.h"
 
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "platform/app_locale.h"

@@ -1,4 +1,4 @@
-#include "app_fonts.h"
+#include "presentation/theme/app_fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "string_to_double_converter.h"
+#include "utils/converter/string_to_double_converter.h"
 
 #include "utils/json/decimal.h"
 #include "utils/json/format_error.h"

@@ -1,4 +1,4 @@
-#include "map_ex.h"
+#include "utils/extenttion/map_ex.h"
 
 #include "utils/json/format_error.h"
 

@@ -1,4 +1,4 @@
-#include "json_reader.h"
+#include "utils/json/json_reader.h"
 
 #include "utils/json/decimal.h"
 #include "utils/json/format_error.h"

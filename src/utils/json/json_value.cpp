@@ -1,4 +1,4 @@
-#include "json_value.h"
+#include "utils/json/json_value.h"
 
 #include "utils/json/linked_map.h"
 

@@ -1,4 +1,4 @@
-#include "linked_map.h"
+#include "utils/json/linked_map.h"
 
 QString LinkedMap::normalised(QStringView key) const {
     return m_keys == Qt::CaseInsensitive ? key.toString().toLower() : key.toString();

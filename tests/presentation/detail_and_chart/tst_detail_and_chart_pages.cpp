@@ -4,6 +4,7 @@
 
 #include "core/service_registry/configure_dependencies.h"
 #include "core/service_registry/service_registry.h"
+#include "core/settings/run_options.h"
 #include "core/settings/service_settings.h"
 #include "data/model/currencies_board_response.h"
 #include "data/model/time_series.h"
@@ -58,7 +59,9 @@ public:
              {u"/currency_board_detail_page"_s, page(u"CurrencyBoardDetailPage"_s),
               &CurrencyBoardDetailPageBinding::dependencies},
              {u"/currency_board_chart_page"_s, page(u"CurrencyBoardChartPage"_s),
-              &CurrencyBoardChartPageBinding::dependencies}});
+              [](ControllerRegistry& controllers) {
+                  CurrencyBoardChartPageBinding::dependencies(controllers, RunOptions{});
+              }}});
     }
 
     // Opens the detail page of a row given as the service's JSON.

@@ -1,4 +1,4 @@
-#include "auth_interceptor.h"
+#include "core/network/interceptor/auth_interceptor.h"
 
 #include "core/network/http_response.h"
 #include "core/network/network_logging.h"

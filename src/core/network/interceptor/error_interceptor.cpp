@@ -1,4 +1,4 @@
-#include "error_interceptor.h"
+#include "core/network/interceptor/error_interceptor.h"
 
 void ErrorInterceptor::onError(HttpFailure& /*failure*/) {
     // Unchanged: retrying and describing failures is the request executor's work.

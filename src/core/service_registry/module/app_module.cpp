@@ -1,4 +1,4 @@
-#include "app_module.h"
+#include "core/service_registry/module/app_module.h"
 
 #include <QFileInfo>
 #include <QLockFile>

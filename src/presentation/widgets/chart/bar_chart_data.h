@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart_bar_group.h"
+#include "presentation/widgets/chart/chart_bar_group.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,6 +1,6 @@
-#include "candlestick_chart.h"
+#include "presentation/widgets/chart/candlestick_chart.h"
 
-#include "chart_axis.h"
+#include "presentation/widgets/chart/chart_axis.h"
 #include "utils/formatters.h"
 
 #include <QFontMetricsF>

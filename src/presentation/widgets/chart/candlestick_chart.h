@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bar_chart_data.h"
+#include "presentation/widgets/chart/bar_chart_data.h"
 
 #include <QColor>
 #include <QFont>

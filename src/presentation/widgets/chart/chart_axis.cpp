@@ -1,6 +1,6 @@
-#include "chart_axis.h"
+#include "presentation/widgets/chart/chart_axis.h"
 
-#include "presentation/controllers/currency_board_chart_page_controller.h"
+#include "presentation/widgets/chart/chart_geometry.h"
 
 #include <QTime>
 
@@ -20,7 +20,7 @@ ValueRange valueRange(double highestHigh, double lowestLow) {
     range.maxY = highestHigh + pad;
     if (!std::isfinite(range.maxY))
         range.maxY = 1;
-    range.step = CurrencyBoardChartPageController::niceInterval(range.minY, range.maxY);
+    range.step = ChartGeometry::niceInterval(range.minY, range.maxY);
     return range;
 }
 

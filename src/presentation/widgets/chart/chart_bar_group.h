@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart_bar.h"
+#include "presentation/widgets/chart/chart_bar.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "network_image_cache.h"
+#include "presentation/widgets/currency_board/network_image_cache.h"
 
-#include "web_only_network_access_manager.h"
+#include "presentation/widgets/currency_board/web_only_network_access_manager.h"
 
 #include <QNetworkDiskCache>
 #include <QStandardPaths>

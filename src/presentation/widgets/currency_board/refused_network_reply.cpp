@@ -1,4 +1,4 @@
-#include "refused_network_reply.h"
+#include "presentation/widgets/currency_board/refused_network_reply.h"
 
 #include <QMetaObject>
 

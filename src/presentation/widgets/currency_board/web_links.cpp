@@ -1,4 +1,4 @@
-#include "web_links.h"
+#include "presentation/widgets/currency_board/web_links.h"
 
 #include <QDesktopServices>
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
-#include "web_only_network_access_manager.h"
+#include "presentation/widgets/currency_board/web_only_network_access_manager.h"
 
-#include "refused_network_reply.h"
-#include "web_links.h"
+#include "presentation/widgets/currency_board/refused_network_reply.h"
+#include "presentation/widgets/currency_board/web_links.h"
 
 QNetworkReply* WebOnlyNetworkAccessManager::createRequest(Operation operation,
                                                           const QNetworkRequest& request,

@@ -1,0 +1,130 @@
+#include "startup/app_startup.h"
+
+#include "core/service_registry/configure_dependencies.h"
+#include "core/service_registry/service_registry.h"
+#include "core/settings/service_settings.h"
+#include "l10n/l10n.h"
+#include "platform/app_locale.h"
+#include "platform/controller_registry.h"
+#include "platform/frame_scheduler.h"
+#include "platform/navigator.h"
+#include "platform/snack_bar.h"
+#include "platform/toolkit_error_hook.h"
+#include "platform/uncaught_errors.h"
+#include "platform/window_manager.h"
+#include "presentation/controllers/zolvek_app_controller.h"
+#include "presentation/resource/app_dimens.h"
+#include "presentation/theme/app_fonts.h"
+#include "presentation/widgets/currency_board/network_image_cache.h"
+#include "routes/app_pages.h"
+#include "startup/startup_probes.h"
+#include "utils/app_info.h"
+#include "utils/log_service.h"
+#include "utils/utils.h"
+
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool fail(QString* problem, const QString& what) {
+    if (problem)
+        *problem = what;
+    return false;
+}
+
+} // namespace
+
+AppStartup::AppStartup(RunOptions options, QElapsedTimer sinceMain)
+    : m_options(std::move(options))
+    , m_sinceMain(sinceMain) {
+    if (!m_sinceMain.isValid())
+        m_sinceMain.start();
+}
+
+AppStartup::~AppStartup() {
+    if (m_localeListener >= 0)
+        AppLocale::instance().removeListener(m_localeListener);
+    // The pages go first, then the controllers they showed, then the cache the pictures came
+    // through.
+    m_engine.reset();
+    ControllerRegistry::instance().clear();
+    AppDimens::instance().setWindow(nullptr);
+    m_imageCache.reset();
+}
+
+bool AppStartup::start(QString* problem) {
+    QCoreApplication::setOrganizationName(u"Zolvek"_s);
+    QCoreApplication::setApplicationName(u"Zolvek"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZOLVEK_VERSION));
+
+    // The log first: from here on what goes wrong is written down.
+    QString reason;
+    if (!LogService::initialize(&reason))
+        return fail(problem, u"cannot start the log file: "_s + reason);
+
+    const ServiceSettings settings = ServiceSettings::load();
+    if (!settings.baseUrl)
+        LogService::logError(u"Finance service not configured"_s, settings.baseUrlProblem);
+    AppInfo::instance().setContact(settings.contactEmail, settings.contactWebsite);
+    if (!configureDependencies(serviceRegistry(), settings, &reason))
+        return fail(problem, u"cannot open the preferences store: "_s + reason);
+
+    // Not awaited: the menu shows the version once it has been read.
+    Utils::initDeviceInfo();
+
+    // Row icons and letter pictures: web addresses only, kept on disk in the cache folder.
+    m_imageCache = std::make_unique<NetworkImageCache>();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->setNetworkAccessManagerFactory(m_imageCache.get());
+    wireRouteLayer();
+
+    // The one application controller, for the whole run; it decides the language at once.
+    ControllerRegistry::instance().put(serviceRegistry().get<ZolvekAppController>());
+
+    ToolkitErrorHook::install(*m_engine);
+    UncaughtErrors::installLogHandler();
+
+    if (!AppFonts::install(&reason))
+        LogService::logError(u"Bundled fonts could not be loaded"_s, reason);
+    QQuickStyle::setStyle(u"Material"_s);
+    m_engine->addImportPath(u"qrc:/"_s);
+    QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_engine.get(),
+                     [this](QObject* object, const QUrl&) {
+                         if (auto* window = qobject_cast<QQuickWindow*>(object))
+                             onWindowCreated(window);
+                     });
+    m_engine->load(QUrl(u"qrc:/Zolvek/ZolvekApp.qml"_s));
+    if (m_engine->rootObjects().isEmpty() || !m_window)
+        return fail(problem, u"the user interface could not be loaded; see the log at "_s +
+                                 LogService::logFilePath());
+    return true;
+}
+
+void AppStartup::wireRouteLayer() {
+    // A language change swaps the catalogue and re-evaluates every text of the engine.
+    QQmlApplicationEngine* engine = m_engine.get();
+    m_localeListener = AppLocale::instance().addListener([engine](const QString& language) {
+        L10n::instance().setLanguage(language);
+        engine->retranslate();
+    });
+    // Controllers become ready after the window's next drawn frame.
+    FrameScheduler::install(ControllerRegistry::instance());
+    // Back closes a showing snack bar before it leaves a page.
+    Navigator::instance().setCloseSnackBar([] { return SnackBar::instance().close(); });
+    AppPages::install(Navigator::instance(), m_options);
+}
+
+void AppStartup::onWindowCreated(QQuickWindow* window) {
+    m_window = window;
+    if (m_options.exitAfterFirstFrame)
+        StartupProbes::exitAfterFirstFrame(window, m_sinceMain);
+    else if (m_options.reportBoardTiming)
+        StartupProbes::reportBoardTiming(window);
+    AppDimens::instance().setWindow(window);
+    WindowManager::prepareAndShow(window);
+}

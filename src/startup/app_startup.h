@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/settings/run_options.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <memory>
+
+class NetworkImageCache;
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+// Everything the program wires before its event loop runs, in one place: the file log, the
+// service registry, the package information, the application controller, the route layer (locale
+// listener, frame scheduler, routes, back closing the snack bar), the error hooks, fonts, style,
+// the image cache, and the root interface with its window prepared and shown. main() and every
+// test that starts the whole program go through it.
+//
+// Made after the QGuiApplication and destroyed before it. One at a time per process.
+class AppStartup {
+public:
+    explicit AppStartup(RunOptions options, QElapsedTimer sinceMain = {});
+    ~AppStartup();
+
+    AppStartup(const AppStartup&) = delete;
+    AppStartup& operator=(const AppStartup&) = delete;
+
+    // False, with what went wrong, when the program cannot run: the log file cannot be made, the
+    // preferences store cannot be opened or the root interface does not load.
+    [[nodiscard]] bool start(QString* problem);
+
+    [[nodiscard]] const RunOptions& options() const { return m_options; }
+    [[nodiscard]] QQmlApplicationEngine* engine() const { return m_engine.get(); }
+    // The root's window once start() has succeeded, else nullptr.
+    [[nodiscard]] QQuickWindow* window() const { return m_window; }
+
+private:
+    void wireRouteLayer();
+    void onWindowCreated(QQuickWindow* window);
+
+    RunOptions m_options;
+    QElapsedTimer m_sinceMain;
+    // The engine must not outlive the cache it loads pictures through.
+    std::unique_ptr<NetworkImageCache> m_imageCache;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    int m_localeListener = -1;
+};
