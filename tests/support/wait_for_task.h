@@ -12,8 +12,8 @@ QCoro::Task<std::optional<T>> optionalOf(QCoro::Task<T> task) {
     co_return co_await std::move(task);
 }
 
-// Runs the task to its end on a local event loop and returns its result. QCoro::waitFor needs a
-// result it can default-construct, which an ApiResult is not.
+// Runs the task to its end on a local event loop and returns its result. Unlike QCoro::waitFor it
+// asks nothing of the result type: no default constructor is needed.
 template <typename T>
 T waitForTask(QCoro::Task<T> task) {
     return *QCoro::waitFor(optionalOf(std::move(task)));
