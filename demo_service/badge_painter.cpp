@@ -58,7 +58,7 @@ QByteArray BadgePainter::symbolBadge(const QString& symbol, int size) {
 
     QString letters;
     for (const QChar c : symbol) {
-        if (c.isLetterOrNumber() && letters.size() < 3)
+        if (c.isLetterOrNumber() && letters.size() < 4)
             letters += c.toUpper();
     }
     const qreal inner = size * 0.68;

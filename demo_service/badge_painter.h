@@ -9,7 +9,7 @@
 // every board row, and a banner for the letters that have a picture. No artwork is needed.
 class BadgePainter {
 public:
-    // A circle in a colour of the symbol's own, with up to three of its letters.
+    // A circle in a colour of the symbol's own, with up to four of its letters.
     [[nodiscard]] static QByteArray symbolBadge(const QString& symbol, int size);
     // A wide banner with a title, in a colour of the letter's own.
     [[nodiscard]] static QByteArray letterBanner(int id, const QString& title, QSize size);

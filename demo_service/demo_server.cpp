@@ -305,7 +305,7 @@ QByteArray DemoServer::financeBody(Endpoint endpoint, const QUrl& url, int* stat
             return {};
         }
         if (endpoint == Endpoint::Board)
-            document = QJsonDocument(m_market.board(minute, baseUrl()));
+            document = QJsonDocument(m_market.board(minute, baseUrl(), m_options.withoutIcon));
         else
             document = QJsonDocument(m_market.rateGroups(minute));
         break;

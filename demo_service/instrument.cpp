@@ -82,9 +82,7 @@ QList<Instrument> buildCatalogue() {
     rows << coin(u"AZADI"_s, u"Bahar Azadi gold coin"_s, coinValue(7.3233, 1.2), 22);
     rows << coin(u"HALF"_s, u"Half gold coin"_s, coinValue(3.6617, 1.35), 24);
     rows << coin(u"QUARTER"_s, u"Quarter gold coin"_s, coinValue(1.8308, 1.55), 25);
-    Instrument gerami = coin(u"GERAMI"_s, u"Gram gold coin"_s, coinValue(0.9, 1.8), 26);
-    gerami.hasImage = false;
-    rows << gerami;
+    rows << coin(u"GERAMI"_s, u"Gram gold coin"_s, coinValue(0.9, 1.8), 26);
 
     rows << registered(u"USD"_s, u"US dollar"_s, u"US Dollar"_s, 1, 0, 1);
     rows << registered(u"EUR"_s, u"Euro"_s, u"Euro"_s, 1.085, calm, 2);
@@ -108,15 +106,11 @@ QList<Instrument> buildCatalogue() {
 
     rows << plain(u"OMR"_s, u"Omani rial"_s, u"Omani Rial"_s, Kind::Fiat, 2.597, 0.00001, 16,
                   0.004);
-    // Two rows without an order, and without an image.
-    Instrument dram = plain(u"AMD"_s, u"Armenian dram"_s, u"Armenian Dram"_s, Kind::Fiat, 0.00258,
-                            lively, std::nullopt, 0.006);
-    dram.hasImage = false;
-    rows << dram;
-    Instrument lari = plain(u"GEL"_s, u"Georgian lari"_s, u"Georgian Lari"_s, Kind::Fiat, 0.37,
-                            lively, std::nullopt, 0.006);
-    lari.hasImage = false;
-    rows << lari;
+    // Two rows without an order.
+    rows << plain(u"AMD"_s, u"Armenian dram"_s, u"Armenian Dram"_s, Kind::Fiat, 0.00258, lively,
+                  std::nullopt, 0.006);
+    rows << plain(u"GEL"_s, u"Georgian lari"_s, u"Georgian Lari"_s, Kind::Fiat, 0.37, lively,
+                  std::nullopt, 0.006);
 
     // The Toman rows: the Toman without an order, the Rial without "isRegister".
     rows << plain(u"TMN"_s, u"Toman"_s, u"Iranian Toman"_s, Kind::Toman, 1, 0, std::nullopt, 0);

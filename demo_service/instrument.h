@@ -28,7 +28,6 @@ struct Instrument {
 
     // Board row details.
     std::optional<int> order;
-    bool hasImage = true;
     std::optional<bool> isRegister;
     std::optional<QString> cashGroupId;
     Quotes cashs = Quotes::Absent;

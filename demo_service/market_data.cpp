@@ -214,7 +214,7 @@ double MarketData::tomanPrice(const QString& symbol, qint64 minute) {
     return index < 0 ? 0 : roundToman(rawTomanPrice(index, minute));
 }
 
-QJsonArray MarketData::board(qint64 minute, const QUrl& iconBase) {
+QJsonArray MarketData::board(qint64 minute, const QUrl& iconBase, const QStringList& withoutIcon) {
     QJsonArray rows;
     const auto& catalogue = Instrument::catalogue();
     for (qsizetype i = 0; i < catalogue.size(); ++i) {
@@ -228,7 +228,7 @@ QJsonArray MarketData::board(qint64 minute, const QUrl& iconBase) {
             {u"buyPrice"_s, roundToman(price * (1 + instrument.spread))},
             {u"sellPrice"_s, roundToman(price * (1 - instrument.spread))},
         };
-        if (instrument.hasImage)
+        if (!withoutIcon.contains(instrument.symbol))
             row.insert(
                 u"image"_s,
                 iconBase.resolved(QUrl(u"icons/%1.png"_s.arg(instrument.symbol))).toString());

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <QUrl>
 
 // The prices the service quotes, all in Toman: the board, the rate groups and the time series.
@@ -17,7 +18,9 @@ public:
     MarketData(quint64 seed, qint64 anchorMinute);
 
     // The board rows at that minute; icon addresses start with iconBase.
-    [[nodiscard]] QJsonArray board(qint64 minute, const QUrl& iconBase);
+    // Rows whose symbol is in withoutIcon carry no "image".
+    [[nodiscard]] QJsonArray board(qint64 minute, const QUrl& iconBase,
+                                   const QStringList& withoutIcon = {});
     // The rate groups at that minute, keyed by display-currency symbol.
     [[nodiscard]] QJsonObject rateGroups(qint64 minute);
     // A time series answer for "BASE/QUOTE" candles of interval, range of them, newest

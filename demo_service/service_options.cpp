@@ -18,6 +18,7 @@ const QString quietOption = u"quiet"_s;
 const QString prefLangOption = u"pref-lang"_s;
 const QString prefCurrencyOption = u"pref-currency"_s;
 const QString letterOption = u"letter"_s;
+const QString withoutIconOption = u"without-icon"_s;
 
 // "-" leaves the field out of the answer.
 std::optional<QString> fieldOrAbsent(const QString& value) {
@@ -76,6 +77,10 @@ void ServiceOptions::describe(QCommandLineParser& parser) {
          u"Always answer this letter (1-%1) instead of a random one."_s.arg(
              LetterCatalogue::letters().size()),
          u"ID"_s},
+        {withoutIconOption,
+         u"Leave the icon address out of this symbol's row, repeatable (every row has one by "
+         "default)."_s,
+         u"SYMBOL"_s},
     });
 }
 
@@ -146,5 +151,6 @@ std::optional<ServiceOptions> ServiceOptions::read(const QCommandLineParser& par
         }
         options.letter = id;
     }
+    options.withoutIcon = parser.values(withoutIconOption);
     return options;
 }

@@ -24,6 +24,8 @@ public:
     std::optional<QString> prefLang;
     std::optional<QString> prefCurrency;
     std::optional<int> letter;
+    // Symbols whose rows come without an icon address.
+    QStringList withoutIcon;
 
     static void describe(QCommandLineParser& parser);
     // envToken: the value of ZOLVEK_DEMO_TOKEN. On a mistake returns nothing and sets *error.

@@ -22,6 +22,8 @@ packages=(
     libgl1-mesa-dri libegl1 libglx-mesa0 xvfb xauth imagemagick x11-utils
     # fonts used at run time for glyphs missing from the bundled faces
     fonts-noto-core
+    # time zones, for the daylight-saving test of candle times
+    tzdata
 )
 
 missing=()

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void prefLangFollowsItsOptions();
     void lettersComeAtRandomInAllForms();
     void letterCanBePinned();
+    void iconsCanBeLeftOut();
     void timeSeriesGivesHourlyCandlesNewestFirst();
     void timeSeriesRefusesWhatItCannotAnswer_data();
     void timeSeriesRefusesWhatItCannotAnswer();
@@ -335,7 +336,8 @@ void TestDemoService::boardHasTheRowsZolvekHandles() {
     QVERIFY(emptyCash >= 1);
     QCOMPARE(absentCash, 1);
     QVERIFY(emptyRemittances >= 1);
-    QVERIFY(withoutImage >= 1);
+    // Every row has a badge of its own unless --without-icon leaves it out.
+    QCOMPARE(withoutImage, 0);
     QVERIFY(titleIsSymbol >= 1);
 
     // Toman prices of mid-2025: the values the walks start from at the start minute.
@@ -460,6 +462,21 @@ void TestDemoService::letterCanBePinned() {
     const auto picture = m_http.get(QUrl(object(service, letterPath)[u"image"_s].toString()));
     QCOMPARE(picture.status, 200);
     QCOMPARE(QImage::fromData(picture.body, "PNG").size(), QSize(1200, 400));
+}
+
+void TestDemoService::iconsCanBeLeftOut() {
+    DemoServiceProcess service(
+        withToken({u"--without-icon"_s, u"AMD"_s, u"--without-icon"_s, u"GERAMI"_s, u"--quiet"_s}));
+    QString error;
+    QVERIFY2(service.start(&error), qPrintable(error));
+    QStringList withoutImage;
+    for (const QJsonValue& value : board(service)) {
+        const QJsonObject row = value.toObject();
+        if (!row.contains(u"image"_s))
+            withoutImage << row[u"symbol"_s].toString();
+    }
+    withoutImage.sort();
+    QCOMPARE(withoutImage, (QStringList{u"AMD"_s, u"GERAMI"_s}));
 }
 
 void TestDemoService::timeSeriesGivesHourlyCandlesNewestFirst() {

@@ -32,9 +32,19 @@ PreciseDateTime PreciseDateTime::parse(QStringView text) {
 
     if (match.capturedView(8).isEmpty()) {
         const QDateTime local(date, time, Qt::LocalTime);
-        if (!local.isValid())
+        if (local.isValid())
+            return {local, micros % 1000};
+        // Qt 6.4 makes a wall-clock time in a spring-forward gap invalid. Such a time never
+        // happened: read it with the offset in force before the change, which lands the gap's
+        // length later on the clocks after it.
+        const QDateTime written(date, time, Qt::UTC);
+        const int offsetBefore = QDateTime(date.addDays(-1), time, Qt::LocalTime).offsetFromUtc();
+        const QDateTime moved = written.addSecs(-offsetBefore).toLocalTime();
+        if (!moved.isValid())
             refuse();
-        return {local, micros % 1000};
+        PreciseDateTime result(moved, micros % 1000);
+        result.m_writtenInGap = written;
+        return result;
     }
     int offsetSeconds = 0;
     if (!match.capturedView(9).isEmpty()) {
@@ -54,7 +64,7 @@ PreciseDateTime PreciseDateTime::parse(QStringView text) {
 }
 
 QString PreciseDateTime::toIsoString() const {
-    QString text = m_dateTime.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
+    QString text = m_writtenInGap.value_or(m_dateTime).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
     if (m_extraMicroseconds != 0)
         text += QString::number(m_extraMicroseconds).rightJustified(3, u'0');
     if (m_dateTime.timeSpec() == Qt::UTC)

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -37,24 +38,58 @@ class TestChartAxis : public QObject {
 private Q_SLOTS:
     void leftLabel_data() {
         QTest::addColumn<double>("value");
+        QTest::addColumn<double>("step");
         QTest::addColumn<QString>("label");
-        QTest::addRow("58500") << 58500.0 << u"58.5k"_s;
-        QTest::addRow("1000") << 1000.0 << u"1.0k"_s;
-        QTest::addRow("12345") << 12345.0 << u"12.3k"_s;
+        // Steps of 1 and more: whole numbers, thousands with "k".
+        QTest::addRow("58500") << 58500.0 << 5000.0 << u"58.5k"_s;
+        QTest::addRow("1000") << 1000.0 << 200.0 << u"1.0k"_s;
+        QTest::addRow("12345") << 12345.0 << 1000.0 << u"12.3k"_s;
         // The test is on the value before rounding.
-        QTest::addRow("999.6") << 999.6 << u"1000"_s;
-        QTest::addRow("742.6") << 742.6 << u"743"_s;
-        QTest::addRow("0.4") << 0.4 << u"0"_s;
-        QTest::addRow("half away from zero") << 2.5 << u"3"_s;
-        QTest::addRow("negative half") << -2.5 << u"-3"_s;
-        QTest::addRow("-0.4 has no sign") << -0.4 << u"0"_s;
-        QTest::addRow("-1500 with a hyphen-minus") << -1500.0 << u"-1500"_s;
-        QTest::addRow("not a number") << std::numeric_limits<double>::quiet_NaN() << QString();
+        QTest::addRow("999.6") << 999.6 << 100.0 << u"1000"_s;
+        QTest::addRow("742.6") << 742.6 << 100.0 << u"743"_s;
+        QTest::addRow("0.4 on a step of 1") << 0.4 << 1.0 << u"0"_s;
+        QTest::addRow("half away from zero") << 2.5 << 1.0 << u"3"_s;
+        QTest::addRow("negative half") << -2.5 << 1.0 << u"-3"_s;
+        QTest::addRow("-0.4 has no sign") << -0.4 << 1.0 << u"0"_s;
+        QTest::addRow("-1500 with a hyphen-minus") << -1500.0 << 500.0 << u"-1500"_s;
+        QTest::addRow("not a number")
+            << std::numeric_limits<double>::quiet_NaN() << 1.0 << QString();
+        // Steps below 1: enough fraction digits to tell neighbouring lines apart, no "k".
+        QTest::addRow("step 0.2") << 1.4 << 0.2 << u"1.4"_s;
+        QTest::addRow("step 0.5") << 0.5 << 0.5 << u"0.5"_s;
+        QTest::addRow("step 0.05") << 0.35 << 0.05 << u"0.35"_s;
+        QTest::addRow("dram, step 0.0001") << 0.0026 << 0.0001 << u"0.0026"_s;
+        QTest::addRow("step 0.0002, an axis end between lines")
+            << 0.002537 << 0.0002 << u"0.0025"_s;
+        QTest::addRow("step 0.1, thousands stay whole") << 1234.5 << 0.1 << u"1234.5"_s;
+        QTest::addRow("below 1, -0 has no sign") << -0.00001 << 0.001 << u"0.000"_s;
+        QTest::addRow("below 1, negative") << -0.25 << 0.05 << u"-0.25"_s;
     }
     void leftLabel() {
         QFETCH(double, value);
+        QFETCH(double, step);
         QFETCH(QString, label);
-        QCOMPARE(ChartAxis::leftLabel(value), label);
+        QCOMPARE(ChartAxis::leftLabel(value, step), label);
+    }
+
+    // Neighbouring grid lines of a chart priced below 1 never share a label.
+    void neighbouringLinesDiffer_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addRow("Armenian dram") << 0.002541 << 0.002612;
+        QTest::addRow("Georgian lari") << 0.3651 << 0.3722;
+        QTest::addRow("below a thousand, whole steps") << 742.0 << 781.0;
+    }
+    void neighbouringLinesDiffer() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const ChartAxis::ValueRange range = ChartAxis::valueRange(high, low);
+        QStringList labels;
+        for (double k = std::ceil(range.minY / range.step); k * range.step <= range.maxY; ++k)
+            labels << ChartAxis::leftLabel(k * range.step, range.step);
+        QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u' ')));
+        for (qsizetype i = 1; i < labels.size(); ++i)
+            QVERIFY2(labels[i] != labels[i - 1], qPrintable(labels.join(u' ')));
     }
 
     void bottomLabel_data() {

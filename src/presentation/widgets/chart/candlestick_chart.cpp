@@ -168,11 +168,11 @@ QList<CandlestickChart::AxisLabel> CandlestickChart::valueLabels() const {
         });
     };
     for (const double value : gridValues())
-        labels.append({value, ChartAxis::leftLabel(value)});
+        labels.append({value, ChartAxis::leftLabel(value, m_data.step)});
     // The two ends of the axis too, where they do not crowd a grid label.
     for (const double end : {m_data.minY, m_data.maxY}) {
         if (std::isfinite(end) && fits(end))
-            labels.append({end, ChartAxis::leftLabel(end)});
+            labels.append({end, ChartAxis::leftLabel(end, m_data.step)});
     }
     return labels;
 }

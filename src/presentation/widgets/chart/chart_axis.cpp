@@ -24,9 +24,18 @@ ValueRange valueRange(double highestHigh, double lowestLow) {
     return range;
 }
 
-QString leftLabel(double value) {
+QString leftLabel(double value, double step) {
     if (!std::isfinite(value))
         return {};
+    if (step > 0 && step < 1) {
+        // 0.2 needs one digit, 0.05 two; the margin keeps 0.0001 at four despite rounding.
+        const int digits = std::clamp(int(std::ceil(-std::log10(step) - 1e-9)), 1, 15);
+        QString text = QString::number(value, 'f', digits);
+        // "-0.000" never shows.
+        if (text.startsWith(u'-') && text.mid(1) == QString::number(0.0, 'f', digits))
+            text.remove(0, 1);
+        return text;
+    }
     // The test is on the value before rounding: 999.6 stays below the thousands.
     if (value >= 1000)
         return QString::number(value / 1000, 'f', 1) + u'k';
@@ -46,8 +55,9 @@ QString bottomLabel(double x, const QList<TimeSeriesValues>& candles) {
     const qsizetype every = std::clamp<qsizetype>(n / 10, 1, n);
     if (index % every != 0)
         return {};
-    // A time stamp without a zone keeps the hour written in it; one with a zone is in UTC.
-    const int hour = candles.at(index).datetime().time().hour();
+    // A time stamp without a zone keeps the hour written in it, also one that fell in a
+    // daylight-saving gap; one with a zone is in UTC.
+    const int hour = candles.at(index).preciseDatetime().writtenTime().hour();
     return u"%1"_s.arg(hour, 2, 10, QChar(u'0'));
 }
 

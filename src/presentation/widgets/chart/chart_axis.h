@@ -18,10 +18,12 @@ struct ValueRange {
 // sides (0 and 1 where that is not finite), and the step of its labelled values.
 [[nodiscard]] ValueRange valueRange(double highestHigh, double lowestLow);
 
-// A value-axis label: from 1000 up, thousands with one fraction digit and "k" (58.5k);
-// below, the value rounded half away from zero (743, -1500). Empty for a value that is not
+// A value-axis label on an axis of this step. For a step of 1 or more: from 1000 up, thousands
+// with one fraction digit and "k" (58.5k); below, the value rounded half away from zero (743,
+// -1500). For a smaller step, whole numbers would label every line alike: the value with as many
+// fraction digits as the step needs (0.0026 on a step of 0.0001). Empty for a value that is not
 // finite.
-[[nodiscard]] QString leftLabel(double value);
+[[nodiscard]] QString leftLabel(double value, double step);
 
 // The label under the group at x among these candles: the two-digit hour of candle
 // round(x), on every floor(n / 10)-th candle (at least every one), else empty.
