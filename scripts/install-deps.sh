@@ -18,6 +18,8 @@ packages=(
     qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qttest
     qml6-module-qt-labs-lottieqt qml6-module-qt5compat-graphicaleffects
     qml6-module-qtquick-particles
+    # the QtQml module's description, which qmllint reads (Timer, Connections, Binding)
+    qml6-module-qtqml
     # rendering without a display, screenshots
     libgl1-mesa-dri libegl1 libglx-mesa0 xvfb xauth imagemagick x11-utils
     # fonts used at run time for glyphs missing from the bundled faces

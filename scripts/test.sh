@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the asan preset and runs every test offscreen, then runs the
-# fuzz targets briefly.
+# Installs what is missing, checks the formatting, builds the release preset with warnings as
+# errors and lints the QML, then builds the asan preset and runs every test offscreen, then runs
+# the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+
+# Every C++ file as the repository's .clang-format lays it out.
+git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run -Werror
+
+# The project's own targets without a single warning, and qmllint over the program's QML.
+cmake --preset release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build --preset release
+bash scripts/qmllint.sh build/release
+
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 export QT_QPA_PLATFORM=offscreen

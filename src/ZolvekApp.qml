@@ -9,12 +9,12 @@ import Zolvek.Core
 ApplicationWindow {
     id: root
 
-    readonly property var appController: Controllers.find("ZolvekAppController")
+    // Put in at start-up, before the window is made.
+    readonly property ZolvekAppController appController:
+        Controllers.find("ZolvekAppController") as ZolvekAppController
     // The theme follows the application controller's language, English while none is applied.
-    readonly property string themeLocale: {
-        const code = appController ? appController.currentLocale : AppLocale.currentLocale
-        return code !== "" ? code : "en"
-    }
+    readonly property string themeLocale: root.appController.currentLocale !== ""
+                                          ? root.appController.currentLocale : "en"
     property bool dimensPending: false
 
     // After the next drawn frame, recompute the size table once.
@@ -26,7 +26,7 @@ ApplicationWindow {
     title: "Zolvek"
     visible: false
     color: AppThemes.pageBackground
-    font.family: AppThemes.fontFamily(themeLocale)
+    font.family: AppThemes.fontFamily(root.themeLocale)
 
     Material.theme: Material.Dark
     Material.primary: AppThemes.primaryColor

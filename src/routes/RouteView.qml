@@ -19,8 +19,9 @@ StackView {
     // Back as the user asks for it (back arrow, Escape, Alt+Left): a showing snack bar goes
     // first, then an open side menu, then the route.
     function goBack() {
-        const page = view.currentItem
-        if (!SnackBar.showing && page && typeof page.closeMenu === "function" && page.closeMenu())
+        // Only the pages in the frame have a menu; the splash has none.
+        const page = view.currentItem as AppScaffold
+        if (!SnackBar.showing && page && page.closeMenu())
             return
         Navigator.back()
     }

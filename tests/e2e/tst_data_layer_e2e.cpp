@@ -1,6 +1,7 @@
 // The data layer as Zolvek builds it (settings, HTTP client with its interceptors, request
 // executor, data source, repository, use cases) against zolvek-demo-service over real HTTP:
-// every use case into records, a wrong token, and each fault the service can switch on.
+// every use case into records, a wrong token, and the rate groups' cache standing in for a
+// failed call. Each fault the service can switch on is a case of tst_fault_matrix.
 
 #include "core/network/api_service.h"
 #include "core/service_registry/module/network_module.h"
@@ -16,14 +17,13 @@
 #include "http_exchange.h"
 #include "utils/log_service.h"
 
+#include "support/api_result_helpers.h"
 #include "support/wait_for_task.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkRequest>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,19 +38,6 @@ namespace {
 const QByteArray token = "e2e-data-layer-token";
 
 using test_support::waitForTask;
-
-template <typename T>
-std::optional<T> successOf(const ApiResult<T>& result) {
-    return result.fold([](const ErrorResponse&) -> std::optional<T> { return std::nullopt; },
-                       [](const T& value) -> std::optional<T> { return value; });
-}
-
-template <typename T>
-std::optional<ErrorResponse> failureOf(const ApiResult<T>& result) {
-    return result.fold(
-        [](const ErrorResponse& error) -> std::optional<ErrorResponse> { return error; },
-        [](const T&) -> std::optional<ErrorResponse> { return std::nullopt; });
-}
 
 const CurrenciesBoardResponse* rowOf(const QList<CurrenciesBoardResponse>& rows,
                                      const QString& symbol) {
@@ -73,10 +60,6 @@ private Q_SLOTS:
     void useCasesReadEveryEndpointIntoRecords();
     void unknownSymbolGivesASeriesWithoutCandles();
     void wrongTokenFailsWithTheServiceMessage();
-    void faultsEndAsFailuresOrRetries_data();
-    void faultsEndAsFailuresOrRetries();
-    void failedAttemptIsRetriedToSuccess_data();
-    void failedAttemptIsRetriedToSuccess();
     void rateGroupsFallBackToTheirCacheWhenTheServiceFails();
 
 private:
@@ -92,8 +75,6 @@ private:
 
     [[nodiscard]] std::unique_ptr<DataLayer> dataLayer(const QByteArray& accessToken,
                                                        FinanceApiRepositoryImpl::Clock clock = {});
-    [[nodiscard]] std::optional<ErrorResponse> failureOfCall(const QString& endpoint,
-                                                             DataLayer& layer);
     [[nodiscard]] QCoro::Task<> pause(milliseconds duration);
     void setFault(const QString& endpoint, const QString& fault);
     [[nodiscard]] int loggedFailedAttempts() const;
@@ -104,7 +85,6 @@ private:
     HttpExchange m_http{&m_network};
     // The executor's pauses between attempts, recorded instead of waited for.
     QList<qint64> m_pausesMs;
-    bool m_clearFaultsInPause = false;
 };
 
 void TestDataLayerEndToEnd::initTestCase() {
@@ -115,8 +95,9 @@ void TestDataLayerEndToEnd::initTestCase() {
     qunsetenv("XDG_DOCUMENTS_DIR");
 
     QStringList arguments = DemoServiceProcess::deterministicArguments();
+    // One row without its icon address: the reader keeps the field missing.
     arguments << u"--token"_s << QString::fromLatin1(token) << u"--letter"_s << u"1"_s
-              << u"--quiet"_s;
+              << u"--without-icon"_s << u"AMD"_s << u"--quiet"_s;
     m_service = std::make_unique<DemoServiceProcess>(arguments);
     QString error;
     QVERIFY2(m_service->start(&error), qPrintable(error));
@@ -127,7 +108,6 @@ void TestDataLayerEndToEnd::init() {
     LogService::resetForTesting();
     QVERIFY(LogService::initialize());
     m_pausesMs.clear();
-    m_clearFaultsInPause = false;
 }
 
 std::unique_ptr<TestDataLayerEndToEnd::DataLayer>
@@ -164,11 +144,6 @@ TestDataLayerEndToEnd::dataLayer(const QByteArray& accessToken,
 
 QCoro::Task<> TestDataLayerEndToEnd::pause(milliseconds duration) {
     m_pausesMs.append(duration.count());
-    if (m_clearFaultsInPause) {
-        const std::unique_ptr<QNetworkReply> reply(
-            m_network.deleteResource(QNetworkRequest(m_service->url(u"/_control/faults"_s))));
-        co_await reply.get();
-    }
     co_return;
 }
 
@@ -185,20 +160,6 @@ int TestDataLayerEndToEnd::loggedFailedAttempts() const {
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     return static_cast<int>(file.readAll().count("API ERROR [Attempt "));
-}
-
-std::optional<ErrorResponse> TestDataLayerEndToEnd::failureOfCall(const QString& endpoint,
-                                                                  DataLayer& layer) {
-    if (endpoint == u"board"_s)
-        return failureOf(waitForTask(layer.board.call()));
-    if (endpoint == u"rate-groups"_s)
-        return failureOf(waitForTask(layer.rateGroups.call()));
-    if (endpoint == u"pref-lang"_s)
-        return failureOf(waitForTask(layer.prefLang.call()));
-    if (endpoint == u"letter"_s)
-        return failureOf(waitForTask(layer.letter.call()));
-    return failureOf(waitForTask(layer.timeSeries.call(
-        TimeSeriesRequest({.symbol = u"EUR/USD"_s, .interval = u"1h"_s, .range = u"25"_s}))));
 }
 
 void TestDataLayerEndToEnd::useCasesReadEveryEndpointIntoRecords() {
@@ -292,97 +253,6 @@ void TestDataLayerEndToEnd::wrongTokenFailsWithTheServiceMessage() {
     QCOMPARE(failure->displayMessage(), u"Invalid access token"_s);
     // A refusal is not retried.
     QCOMPARE(m_pausesMs, QList<qint64>());
-    QCOMPARE(loggedFailedAttempts(), 1);
-}
-
-void TestDataLayerEndToEnd::faultsEndAsFailuresOrRetries_data() {
-    QTest::addColumn<QString>("endpoint");
-    QTest::addColumn<QString>("fault");
-    QTest::addColumn<bool>("succeeds");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QList<qint64>>("pausesMs");
-
-    const QList<qint64> none;
-    const QList<qint64> twoPauses{2000, 4000};
-    // Statuses and bodies: returned at once, with the service's message.
-    QTest::addRow("404") << u"board"_s << u"404"_s << false << 404
-                         << u"The requested resource was not found"_s << none;
-    QTest::addRow("500") << u"rate-groups"_s << u"500"_s << false << 500
-                         << u"Internal server error"_s << none;
-    QTest::addRow("503") << u"pref-lang"_s << u"503"_s << false << 503
-                         << u"The service is temporarily unavailable"_s << none;
-    QTest::addRow("empty body") << u"letter"_s << u"empty"_s << false << 200
-                                << u"Empty response from server"_s << none;
-    QTest::addRow("JSON null") << u"time-series"_s << u"null"_s << false << 200
-                               << u"Empty response from server"_s << none;
-    // Answers that cannot be read, and a lost connection: three attempts, 2 s and 4 s apart.
-    QTest::addRow("malformed JSON")
-        << u"board"_s << u"malformed"_s << false << -1 << u"Unknown error"_s << twoPauses;
-    QTest::addRow("object for the board's array")
-        << u"board"_s << u"shape"_s << false << -1 << u"Unknown error"_s << twoPauses;
-    QTest::addRow("array for the letter's object")
-        << u"letter"_s << u"shape"_s << false << -1 << u"Unknown error"_s << twoPauses;
-    QTest::addRow("connection closed") << u"pref-lang"_s << u"close"_s << false << -1
-                                       << u"The finance service cannot be reached"_s << twoPauses;
-    // A slow answer is waited for; a redirect on the same origin is followed.
-    QTest::addRow("delay") << u"pref-lang"_s << u"delay:1"_s << true << 0 << QString() << none;
-    QTest::addRow("redirect, same origin")
-        << u"board"_s << u"redirect"_s << true << 0 << QString() << none;
-    // To another origin the token stays behind, and that origin refuses the request.
-    QTest::addRow("redirect, other origin") << u"time-series"_s << u"redirect:other"_s << false
-                                            << 401 << u"Missing access token"_s << none;
-}
-
-void TestDataLayerEndToEnd::faultsEndAsFailuresOrRetries() {
-    QFETCH(QString, endpoint);
-    QFETCH(QString, fault);
-    QFETCH(bool, succeeds);
-    QFETCH(int, status);
-    QFETCH(QString, message);
-    QFETCH(QList<qint64>, pausesMs);
-
-    setFault(endpoint, fault);
-    if (QTest::currentTestFailed())
-        return;
-    const auto layer = dataLayer(token);
-    const auto failure = failureOfCall(endpoint, *layer);
-
-    QCOMPARE(m_pausesMs, pausesMs);
-    if (succeeds) {
-        QVERIFY2(!failure, failure ? qPrintable(failure->displayMessage()) : "");
-        QCOMPARE(loggedFailedAttempts(), 0);
-        return;
-    }
-    QVERIFY(failure);
-    QVERIFY2(failure->displayMessage().startsWith(message), qPrintable(failure->displayMessage()));
-    if (status >= 0)
-        QCOMPARE(failure->statusCode().value_or(-1), qint64(status));
-    // One log entry per failed attempt; an empty answer is an answer, not a failed attempt.
-    const int failedAttempts = status == 200 ? 0 : static_cast<int>(pausesMs.size()) + 1;
-    QCOMPARE(loggedFailedAttempts(), failedAttempts);
-}
-
-void TestDataLayerEndToEnd::failedAttemptIsRetriedToSuccess_data() {
-    QTest::addColumn<QString>("endpoint");
-    QTest::addColumn<QString>("fault");
-
-    QTest::addRow("connection closed") << u"letter"_s << u"close"_s;
-    QTest::addRow("malformed JSON") << u"rate-groups"_s << u"malformed"_s;
-}
-
-void TestDataLayerEndToEnd::failedAttemptIsRetriedToSuccess() {
-    QFETCH(QString, endpoint);
-    QFETCH(QString, fault);
-
-    // The fault stays on until the executor pauses after its first attempt.
-    setFault(endpoint, fault);
-    m_clearFaultsInPause = true;
-    const auto layer = dataLayer(token);
-    const auto failure = failureOfCall(endpoint, *layer);
-
-    QVERIFY2(!failure, failure ? qPrintable(failure->displayMessage()) : "");
-    QCOMPARE(m_pausesMs, QList<qint64>{2000});
     QCOMPARE(loggedFailedAttempts(), 1);
 }
 

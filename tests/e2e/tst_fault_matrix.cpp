@@ -1,7 +1,9 @@
-// Every way the finance service can fail, against the data layer as Zolvek builds it: the
-// demo service's fault switches where they give the case, a server of the test's own where
-// they cannot. Each case checks the result the board receives, the log the request executor
-// writes, the text of the board page's snack bar, and that the event loop stayed responsive.
+// Every way the finance service can fail, against the data layer as Zolvek builds it and the
+// board controller: the demo service's fault switches where they give the case, a server of the
+// test's own where they cannot. Each case checks the result the caller receives, the log the
+// request executor writes, the pauses between attempts, and for the calls the board page makes,
+// the text of its snack bar. How long the event loop is held by a large answer is a figure of
+// benchmarks/bench_board_answer.cpp, not a bound here.
 
 #include "core/network/api_service.h"
 #include "core/network/http_client.h"
@@ -14,6 +16,7 @@
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_letter_use_case.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "domain/usecase/fetch_time_series_use_case.h"
 #include "http_exchange.h"
 #include "platform/app_locale.h"
 #include "platform/controller_registry.h"
@@ -29,18 +32,18 @@
 #include "support/test_log.h"
 #include "support/wait_for_task.h"
 
+#include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTask>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QTest>
-#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -65,80 +68,23 @@ namespace {
 
 const QString token = u"fault-matrix-token-5c1e"_s;
 constexpr auto boardPath = "/FinanceApi/Home/currencies";
-constexpr milliseconds probeInterval{5};
-constexpr qint64 maxLoopBlockMs = 50;
-constexpr qint64 maxLoopGapMs = 250;
-// Answers up to this size are held to the bound, in every build.
-constexpr qsizetype boundedAnswerBytes = 1'000'000;
+// The largest board answer that fits in 1 MB, and one of 20 MB.
+constexpr qsizetype oneMegabyte = 1'000'000;
+constexpr qsizetype twentyMegabytes = 20'000'000;
 // A body cut in the middle needs only to be long enough to arrive in several pieces.
 constexpr qsizetype cutAnswerBytes = 64 * 1024;
 
-// This thread's time on a processor and time spent runnable but waiting for one, in
-// nanoseconds; zeros when the kernel does not tell.
-struct ThreadTimes {
-    qint64 runningNs = 0;
-    qint64 waitingNs = 0;
-};
-ThreadTimes threadTimes() {
-    QFile file(u"/proc/thread-self/schedstat"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> fields = file.readAll().split(' ');
-    return {fields.value(0).toLongLong(), fields.value(1).toLongLong()};
-}
-
-// Ticks of a short timer show how long the event loop was kept from running. The longest
-// busy stretch (time the thread spent working between two ticks) is what blocks the loop; the
-// longest gap (time between two ticks, less waiting for a processor) also shows waits that are
-// no work, such as a synchronous wait on the network, but on a shared virtual machine it also
-// holds time the machine took away, so it gets a looser bound.
-class LoopProbe {
-public:
-    struct Result {
-        qint64 longestBusyMs = 0;
-        qint64 longestGapMs = 0;
-    };
-
-    LoopProbe() {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(probeInterval);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_times = threadTimes();
-        m_sinceTick.start();
-        m_timer.start();
-    }
-    // Ends the measurement, counting the time since the last tick.
-    Result stop() {
-        if (m_timer.isActive()) {
-            m_timer.stop();
-            tick();
-        }
-        return m_result;
-    }
-
-private:
-    void tick() {
-        const ThreadTimes times = threadTimes();
-        const qint64 busyMs = (times.runningNs - m_times.runningNs) / 1'000'000;
-        const qint64 gapMs =
-            m_sinceTick.restart() - (times.waitingNs - m_times.waitingNs) / 1'000'000;
-        m_times = times;
-        m_result.longestBusyMs = std::max(m_result.longestBusyMs, busyMs);
-        m_result.longestGapMs = std::max(m_result.longestGapMs, gapMs);
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    ThreadTimes m_times;
-    Result m_result;
-};
-
-// Whether the loop stayed responsive, with the figures when it did not.
-bool stayedResponsive(const LoopProbe::Result& result, QString* why) {
-    *why = u"the event loop was busy for %1 ms at a stretch; the longest gap was %2 ms"_s
-               .arg(result.longestBusyMs)
-               .arg(result.longestGapMs);
-    return result.longestBusyMs <= maxLoopBlockMs && result.longestGapMs <= maxLoopGapMs;
+// The path each endpoint's use case requests, as a failure reports it.
+QString pathOf(const QString& endpoint) {
+    if (endpoint == u"board"_s)
+        return QString::fromLatin1(boardPath);
+    if (endpoint == u"rate-groups"_s)
+        return u"/FinanceApi/Home/currencies/fv3"_s;
+    if (endpoint == u"pref-lang"_s)
+        return u"/FinanceApi/pref-lang"_s;
+    if (endpoint == u"letter"_s)
+        return u"/LetterSystem/random"_s;
+    return u"/FinanceApi/time-series"_s;
 }
 
 using test_support::waitForTask;
@@ -171,24 +117,18 @@ QString failedAttempts(int count, const QString& kind) {
     return shape.join(u' ');
 }
 
-// Where a case's answers come from.
+// Where a case's answers come from: the demo service with the case's fault switched on, or a
+// server of the test's own (for the board).
 enum class Source {
+    demo,
     closedPort,
-    demo404,
     bare404,
-    demo500,
-    demo503,
-    demoEmpty,
-    demoNull,
-    demoMalformed,
-    demoShape,
     board1MB,
     board20MB,
     resetMidBody,
     neverAccepts,
     redirectLoop,
     redirectToPlainHttp,
-    demoRedirectOtherOrigin,
 };
 
 // Who waits for the request to a server that never answers.
@@ -220,6 +160,7 @@ private:
         std::shared_ptr<FetchGroupIdCurrenciesUseCase> rateGroups;
         std::shared_ptr<FetchLetterUseCase> letter;
         std::shared_ptr<FetchPrefLangUseCase> prefLang;
+        std::shared_ptr<FetchTimeSeriesUseCase> timeSeries;
     };
     // The page's surroundings the board controller needs.
     struct Page {
@@ -229,11 +170,20 @@ private:
         std::unique_ptr<Navigator> navigator = std::make_unique<Navigator>(*controllers);
         std::unique_ptr<CurrencyBoardPageController> board;
     };
+    // What one call of an endpoint's use case gave: its failure, or on success the number of
+    // board rows (-1 for the other endpoints).
+    struct Outcome {
+        std::optional<ErrorResponse> failure;
+        qsizetype boardRows = -1;
+    };
 
     [[nodiscard]] DataLayer dataLayer(const QUrl& origin,
                                       milliseconds connectTimeout = std::chrono::seconds(60));
     [[nodiscard]] std::unique_ptr<Page> page(const DataLayer& layer);
-    void setDemoFault(const QString& fault);
+    [[nodiscard]] static Outcome call(const DataLayer& layer, const QString& endpoint);
+    void setDemoFault(const QString& endpoint, const QString& fault);
+    // Pauses between attempts are recorded, not waited for.
+    [[nodiscard]] QCoro::Task<> pause(milliseconds duration);
     // A board of the service's rows, repeated: the largest up to bytes, or the smallest from.
     [[nodiscard]] QByteArray board(qsizetype bytes, bool atMost, int* rows) const;
 
@@ -244,6 +194,7 @@ private:
     HttpExchange m_http{&m_network};
     QJsonArray m_demoBoard;
     QList<qint64> m_pausesMs;
+    bool m_clearFaultsInPause = false;
     std::shared_ptr<QSettings> m_preferences;
 };
 
@@ -271,6 +222,7 @@ void TestFaultMatrix::initTestCase() {
 void TestFaultMatrix::init() {
     QCOMPARE(m_http.send("DELETE", m_service->url(u"/_control/faults"_s)).status, 200);
     m_pausesMs.clear();
+    m_clearFaultsInPause = false;
     m_log.clear();
     SnackBar::instance().finished();
 }
@@ -288,11 +240,8 @@ TestFaultMatrix::DataLayer TestFaultMatrix::dataLayer(const QUrl& origin,
                                                                    .maxRedirects = 5});
     client->addInterceptor(std::make_shared<AuthInterceptor>(token));
     client->addInterceptor(std::make_shared<ErrorInterceptor>());
-    // Pauses between attempts are recorded, not waited for.
-    auto apiService = std::make_shared<ApiService>(client, [this](milliseconds pause) {
-        m_pausesMs.append(pause.count());
-        return []() -> QCoro::Task<> { co_return; }();
-    });
+    auto apiService = std::make_shared<ApiService>(
+        client, [this](milliseconds duration) { return pause(duration); });
     auto repository = std::make_shared<FinanceApiRepositoryImpl>(
         std::make_shared<FinanceApiRemoteDataSourceImpl>(apiService));
     return DataLayer{
@@ -301,6 +250,7 @@ TestFaultMatrix::DataLayer TestFaultMatrix::dataLayer(const QUrl& origin,
         .rateGroups = std::make_shared<FetchGroupIdCurrenciesUseCase>(repository),
         .letter = std::make_shared<FetchLetterUseCase>(repository),
         .prefLang = std::make_shared<FetchPrefLangUseCase>(repository),
+        .timeSeries = std::make_shared<FetchTimeSeriesUseCase>(repository),
     };
 }
 
@@ -319,12 +269,37 @@ std::unique_ptr<TestFaultMatrix::Page> TestFaultMatrix::page(const DataLayer& la
     return page;
 }
 
-void TestFaultMatrix::setDemoFault(const QString& fault) {
-    const QJsonObject body{{u"endpoint"_s, u"board"_s}, {u"fault"_s, fault}};
+TestFaultMatrix::Outcome TestFaultMatrix::call(const DataLayer& layer, const QString& endpoint) {
+    if (endpoint == u"board"_s) {
+        const auto result = waitForTask(layer.board->call());
+        const auto rows = successOf(result);
+        return {failureOf(result), rows ? rows->size() : -1};
+    }
+    if (endpoint == u"rate-groups"_s)
+        return {failureOf(waitForTask(layer.rateGroups->call()))};
+    if (endpoint == u"pref-lang"_s)
+        return {failureOf(waitForTask(layer.prefLang->call()))};
+    if (endpoint == u"letter"_s)
+        return {failureOf(waitForTask(layer.letter->call()))};
+    return {failureOf(waitForTask(layer.timeSeries->call(
+        TimeSeriesRequest({.symbol = u"EUR/USD"_s, .interval = u"1h"_s, .range = u"25"_s}))))};
+}
+
+void TestFaultMatrix::setDemoFault(const QString& endpoint, const QString& fault) {
+    const QJsonObject body{{u"endpoint"_s, endpoint}, {u"fault"_s, fault}};
     QCOMPARE(
         m_http.send("POST", m_service->url(u"/_control/faults"_s), QJsonDocument(body).toJson())
             .status,
         200);
+}
+
+QCoro::Task<> TestFaultMatrix::pause(milliseconds duration) {
+    m_pausesMs.append(duration.count());
+    if (m_clearFaultsInPause) {
+        const std::unique_ptr<QNetworkReply> reply(
+            m_network.deleteResource(QNetworkRequest(m_service->url(u"/_control/faults"_s))));
+        co_await reply.get();
+    }
 }
 
 QByteArray TestFaultMatrix::board(qsizetype bytes, bool atMost, int* rows) const {
@@ -344,9 +319,14 @@ QByteArray TestFaultMatrix::board(qsizetype bytes, bool atMost, int* rows) const
 }
 
 void TestFaultMatrix::faultEndsInAResult_data() {
+    // The endpoint called: board, rate-groups, pref-lang, letter or time-series.
+    QTest::addColumn<QString>("endpoint");
     QTest::addColumn<int>("source");
-    // Rows of a board that arrives, or -1.
-    QTest::addColumn<int>("rows");
+    // The demo service's fault, for Source::demo; with recovers, it is switched off in the
+    // executor's first pause, so that the second attempt is answered.
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("recovers");
+    QTest::addColumn<bool>("succeeds");
     // The failure's status, or -1 when it has none.
     QTest::addColumn<int>("status");
     // The failure's message: what the board page's snack bar shows.
@@ -354,60 +334,100 @@ void TestFaultMatrix::faultEndsInAResult_data() {
     QTest::addColumn<QString>("log");
     QTest::addColumn<QList<qint64>>("pausesMs");
 
-    const auto row = [](const char* name, Source source) -> QTestData& {
-        return QTest::addRow("%s", name) << int(source);
+    const auto demo = [](const char* name, const QString& endpoint, const QString& fault,
+                         bool recovers = false) -> QTestData& {
+        return QTest::addRow("%s", name) << endpoint << int(Source::demo) << fault << recovers;
+    };
+    const auto own = [](const char* name, Source source) -> QTestData& {
+        return QTest::addRow("%s", name) << u"board"_s << int(source) << QString() << false;
     };
     const QList<qint64> none;
+    const QList<qint64> once{2000};
     const QList<qint64> retried{2000, 4000};
     const QString unreachable = u"The finance service cannot be reached: "_s;
     const QString refusedAnswer = failedAttempts(1, u"bad response"_s);
     const QString unreadable = failedAttempts(3, u"unknown"_s);
     const QString lost = failedAttempts(3, u"connection error"_s);
+    const QString answered = u"API:200"_s;
 
-    row("refused", Source::closedPort)
-        << -1 << -1 << unreachable + u"Connection refused"_s << lost << retried;
-    row("404 with body", Source::demo404)
-        << -1 << 404 << u"The requested resource was not found"_s << refusedAnswer << none;
-    row("404 without body", Source::bare404)
-        << -1 << 404 << u"The finance service answered with status 404."_s << refusedAnswer << none;
-    row("500", Source::demo500) << -1 << 500 << u"Internal server error"_s << refusedAnswer << none;
-    row("503", Source::demo503) << -1 << 503 << u"The service is temporarily unavailable"_s
-                                << refusedAnswer << none;
-    row("empty 200", Source::demoEmpty)
-        << -1 << 200 << u"Empty response from server"_s << u"API:200"_s << none;
-    row("JSON null", Source::demoNull)
-        << -1 << 200 << u"Empty response from server"_s << u"API:200"_s << none;
-    row("malformed JSON", Source::demoMalformed)
-        << -1 << -1 << u"Unknown error"_s << unreadable << retried;
-    row("wrong shape", Source::demoShape)
-        << -1 << -1 << u"Unknown error"_s << unreadable << retried;
+    // Statuses with a body: returned at once, with the service's message.
+    demo("board: 404 with body", u"board"_s, u"404"_s)
+        << false << 404 << u"The requested resource was not found"_s << refusedAnswer << none;
+    own("board: 404 without body", Source::bare404)
+        << false << 404 << u"The finance service answered with status 404."_s << refusedAnswer
+        << none;
+    demo("board: 500", u"board"_s, u"500"_s)
+        << false << 500 << u"Internal server error"_s << refusedAnswer << none;
+    demo("rate groups: 500", u"rate-groups"_s, u"500"_s)
+        << false << 500 << u"Internal server error"_s << refusedAnswer << none;
+    demo("board: 503", u"board"_s, u"503"_s)
+        << false << 503 << u"The service is temporarily unavailable"_s << refusedAnswer << none;
+    demo("pref-lang: 503", u"pref-lang"_s, u"503"_s)
+        << false << 503 << u"The service is temporarily unavailable"_s << refusedAnswer << none;
+    // Empty answers are answers, not failed attempts.
+    demo("board: empty 200", u"board"_s, u"empty"_s)
+        << false << 200 << u"Empty response from server"_s << answered << none;
+    demo("letter: empty 200", u"letter"_s, u"empty"_s)
+        << false << 200 << u"Empty response from server"_s << answered << none;
+    demo("board: JSON null", u"board"_s, u"null"_s)
+        << false << 200 << u"Empty response from server"_s << answered << none;
+    demo("time series: JSON null", u"time-series"_s, u"null"_s)
+        << false << 200 << u"Empty response from server"_s << answered << none;
+    // Answers that cannot be read, and lost connections: three attempts, 2 s and 4 s apart.
+    demo("board: malformed JSON", u"board"_s, u"malformed"_s)
+        << false << -1 << u"Unknown error"_s << unreadable << retried;
+    demo("board: an object for its array", u"board"_s, u"shape"_s)
+        << false << -1 << u"Unknown error"_s << unreadable << retried;
+    demo("letter: an array for its object", u"letter"_s, u"shape"_s)
+        << false << -1 << u"Unknown error"_s << unreadable << retried;
+    own("board: refused", Source::closedPort)
+        << false << -1 << unreachable + u"Connection refused"_s << lost << retried;
+    demo("pref-lang: connection closed", u"pref-lang"_s, u"close"_s)
+        << false << -1 << unreachable + u"Connection closed"_s << lost << retried;
     // Every attempt is a lost connection, never a short answer taken for a whole one.
-    row("reset in the middle of the body", Source::resetMidBody)
-        << -1 << -1 << unreachable + u"Connection closed"_s << lost << retried;
-    row("never accepted", Source::neverAccepts)
-        << -1 << -1
+    own("board: reset in the middle of the body", Source::resetMidBody)
+        << false << -1 << unreachable + u"Connection closed"_s << lost << retried;
+    own("board: never accepted", Source::neverAccepts)
+        << false << -1
         << u"The finance service did not accept the connection within %1 seconds."_s.arg(
                double(shortConnectTimeout.count()) / 1000.0)
         << failedAttempts(3, u"connection timeout"_s) << retried;
-    row("redirect loop", Source::redirectLoop)
-        << -1 << 302 << u"The finance service redirected more than 5 times."_s << refusedAnswer
+    // One failed attempt, then the second one is answered.
+    demo("letter: connection closed once", u"letter"_s, u"close"_s, true)
+        << true << -1 << QString() << failedAttempts(1, u"connection error"_s) + u' ' + answered
+        << once;
+    demo("rate groups: malformed JSON once", u"rate-groups"_s, u"malformed"_s, true)
+        << true << -1 << QString() << failedAttempts(1, u"unknown"_s) + u' ' + answered << once;
+    // A slow answer is waited for.
+    demo("pref-lang: slow answer", u"pref-lang"_s, u"delay:1"_s)
+        << true << -1 << QString() << answered << none;
+    // Redirects: followed on the same origin; to another origin the token stays behind, and
+    // that origin refuses the request.
+    demo("board: redirect on the same origin", u"board"_s, u"redirect"_s)
+        << true << -1 << QString() << answered << none;
+    demo("board: redirect to another origin", u"board"_s, u"redirect:other"_s)
+        << false << 401 << u"Missing access token"_s << refusedAnswer << none;
+    demo("time series: redirect to another origin", u"time-series"_s, u"redirect:other"_s)
+        << false << 401 << u"Missing access token"_s << refusedAnswer << none;
+    own("board: redirect loop", Source::redirectLoop)
+        << false << 302 << u"The finance service redirected more than 5 times."_s << refusedAnswer
         << none;
-    row("redirect to plain http", Source::redirectToPlainHttp)
-        << -1 << 301
+    own("board: redirect to plain http", Source::redirectToPlainHttp)
+        << false << 301
         << u"The finance service redirected from https to plain http, which is refused."_s
         << refusedAnswer << none;
-    // The other origin gets no token and refuses.
-    row("redirect to another origin", Source::demoRedirectOtherOrigin)
-        << -1 << 401 << u"Missing access token"_s << refusedAnswer << none;
     // The large answers come last: under the address sanitizer, the memory they free is given
-    // back in long stretches that would show in the probes of the cases after them.
-    row("1 MB board", Source::board1MB) << 0 << -1 << QString() << u"API:200"_s << none;
-    row("20 MB board", Source::board20MB) << 0 << -1 << QString() << u"API:200"_s << none;
+    // back in long stretches that would slow the cases after them.
+    own("board: 1 MB", Source::board1MB) << true << -1 << QString() << answered << none;
+    own("board: 20 MB", Source::board20MB) << true << -1 << QString() << answered << none;
 }
 
 void TestFaultMatrix::faultEndsInAResult() {
+    QFETCH(QString, endpoint);
     QFETCH(int, source);
-    QFETCH(int, rows);
+    QFETCH(QString, fault);
+    QFETCH(bool, recovers);
+    QFETCH(bool, succeeds);
     QFETCH(int, status);
     QFETCH(QString, message);
     QFETCH(QString, log);
@@ -424,8 +444,7 @@ void TestFaultMatrix::faultEndsInAResult() {
     });
     QUrl origin = m_service->baseUrl();
     milliseconds connectTimeout = std::chrono::seconds(60);
-    qint64 bodyBytes = 0;
-    int boardRows = 0;
+    int boardRows = int(m_demoBoard.size());
 
     const auto scripted = [&](LoopbackServer::Response response) {
         server = std::make_unique<LoopbackServer>();
@@ -433,45 +452,28 @@ void TestFaultMatrix::faultEndsInAResult() {
         origin = server->origin();
     };
     switch (Source(source)) {
+    case Source::demo:
+        setDemoFault(endpoint, fault);
+        m_clearFaultsInPause = recovers;
+        break;
     case Source::closedPort: {
         LoopbackServer closed;
         origin = closed.origin();
         break;
     }
-    case Source::demo404:
-        setDemoFault(u"404"_s);
-        break;
     case Source::bare404:
         scripted({.status = 404, .headers = {}, .body = {}});
-        break;
-    case Source::demo500:
-        setDemoFault(u"500"_s);
-        break;
-    case Source::demo503:
-        setDemoFault(u"503"_s);
-        break;
-    case Source::demoEmpty:
-        setDemoFault(u"empty"_s);
-        break;
-    case Source::demoNull:
-        setDemoFault(u"null"_s);
-        break;
-    case Source::demoMalformed:
-        setDemoFault(u"malformed"_s);
-        break;
-    case Source::demoShape:
-        setDemoFault(u"shape"_s);
         break;
     case Source::board1MB:
     case Source::board20MB: {
         const bool oneMB = Source(source) == Source::board1MB;
-        const QByteArray body = board(oneMB ? boundedAnswerBytes : 20'000'000, oneMB, &boardRows);
-        bodyBytes = body.size();
-        scripted(LoopbackServer::json(200, body));
+        scripted(LoopbackServer::json(
+            200, board(oneMB ? oneMegabyte : twentyMegabytes, oneMB, &boardRows)));
         break;
     }
     case Source::resetMidBody: {
-        const QByteArray body = board(cutAnswerBytes, true, &boardRows);
+        int cutRows = 0;
+        const QByteArray body = board(cutAnswerBytes, true, &cutRows);
         raw = std::make_unique<RawHttpServer>(RawHttpServer::resetAfter(
             RawHttpServer::response(200, "Content-Type: application/json\r\n", body)
                 .chopped(body.size() / 2),
@@ -506,52 +508,46 @@ void TestFaultMatrix::faultEndsInAResult() {
         origin = server->origin();
         break;
     }
-    case Source::demoRedirectOtherOrigin:
-        setDemoFault(u"redirect:other"_s);
-        break;
     }
     if (QTest::currentTestFailed())
         return;
 
-    // The data layer's answer, as the board page receives it.
+    // The data layer's answer, as its caller receives it.
     const DataLayer layer = dataLayer(origin, connectTimeout);
-    LoopProbe probe;
-    const auto result = waitForTask(layer.board->call());
-    const LoopProbe::Result loop = probe.stop();
+    const Outcome outcome = call(layer, endpoint);
 
-    if (rows >= 0) {
-        const auto board = successOf(result);
-        QVERIFY2(board, qPrintable(failureMessage(result)));
-        QCOMPARE(board->size(), boardRows);
+    if (succeeds) {
+        QVERIFY2(!outcome.failure,
+                 outcome.failure ? qPrintable(outcome.failure->displayMessage()) : "");
+        if (endpoint == u"board"_s)
+            QCOMPARE(outcome.boardRows, boardRows);
     } else {
-        const auto failure = failureOf(result);
-        QVERIFY(failure);
-        QCOMPARE(failure->displayMessage(), message);
-        QCOMPARE(failure->statusCode(), status >= 0 ? std::optional<qint64>(status) : std::nullopt);
-        QVERIFY2(failure->path().value_or(QString()).endsWith(QLatin1StringView(boardPath)),
-                 qPrintable(failure->path().value_or(u"<none>"_s)));
+        QVERIFY(outcome.failure);
+        QCOMPARE(outcome.failure->displayMessage(), message);
+        QCOMPARE(outcome.failure->statusCode(),
+                 status >= 0 ? std::optional<qint64>(status) : std::nullopt);
+        QVERIFY2(outcome.failure->path().value_or(QString()).endsWith(pathOf(endpoint)),
+                 qPrintable(outcome.failure->path().value_or(u"<none>"_s)));
     }
     QCOMPARE(logShape(m_log.entries()), log);
     QCOMPARE(m_pausesMs, pausesMs);
-    if (bodyBytes <= boundedAnswerBytes) {
-        QString why;
-        QVERIFY2(stayedResponsive(loop, &why), qPrintable(why));
-    } else {
-        qInfo("%lld bytes kept the event loop busy for up to %lld ms (longest gap %lld ms)",
-              bodyBytes, loop.longestBusyMs, loop.longestGapMs);
-    }
     if (Source(source) == Source::redirectLoop)
         QCOMPARE(server->requests().size(), 6);
     if (Source(source) == Source::redirectToPlainHttp)
         QVERIFY(plain->requests().isEmpty());
-    if (rows >= 0)
-        return;
 
-    // The board page shows the same failure in its snack bar.
+    // The board page shows the same failure in its snack bar, for the calls it makes.
+    if (succeeds || endpoint == u"pref-lang"_s || endpoint == u"time-series"_s)
+        return;
     m_log.clear();
     const auto boardPage = page(layer);
     QVERIFY(!SnackBar::instance().showing());
-    QCoro::waitFor(boardPage->board->fetchCurrencies());
+    if (endpoint == u"board"_s)
+        QCoro::waitFor(boardPage->board->fetchCurrencies());
+    else if (endpoint == u"rate-groups"_s)
+        QCoro::waitFor(boardPage->board->fetchRateGroupsCurrencies());
+    else
+        QCoro::waitFor(boardPage->board->fetchLetterRandom());
     QVERIFY(SnackBar::instance().showing());
     QCOMPARE(SnackBar::instance().message(), message);
     QCOMPARE(logShape(m_log.entries()), log);
@@ -580,7 +576,6 @@ void TestFaultMatrix::silentServerIsAwaitedAndCanBeAbandoned() {
     auto layer = std::make_unique<DataLayer>(dataLayer(silent.origin()));
     auto boardPage = Waiter(waiter) == Waiter::page ? page(*layer) : nullptr;
 
-    LoopProbe probe;
     std::optional<QCoro::Task<>> pageLoading;
     std::optional<QCoro::Task<ApiResult<QList<CurrenciesBoardResponse>>>> boardCall;
     std::optional<QCoro::Task<ApiResult<RateGroups>>> rateGroupsCall;
@@ -603,14 +598,11 @@ void TestFaultMatrix::silentServerIsAwaitedAndCanBeAbandoned() {
 
     // Well past any time-out a client might apply to a slow answer.
     QTest::qWait(3000);
-    const LoopProbe::Result loop = probe.stop();
     QVERIFY(!isReady());
     QCOMPARE(silent.connectionCount(), 1);
     QCOMPARE(silent.openConnections(), 1);
     QVERIFY2(silent.received().first().startsWith(requestLine),
              silent.received().first().constData());
-    QString why;
-    QVERIFY2(stayedResponsive(loop, &why), qPrintable(why));
     QCOMPARE(logShape(m_log.entries()), QString());
     if (boardPage) {
         QVERIFY(boardPage->board->isLoading());

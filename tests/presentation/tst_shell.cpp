@@ -1,6 +1,8 @@
 // Qt Quick tests of the application shell: the route view, the snack bar, the page frame and
-// its menu. The QML cases live in shell/; this file prepares the engine the way main.cpp does
-// and gives them a few test doubles through the singleton TestShell (module Zolvek.Test).
+// its menu. The QML cases live in shell/; this file prepares the engine the way start-up does,
+// with the real application and board controllers fed by a finance service on 127.0.0.1 (the
+// singleton Services), and gives the cases test routes, a clean state and a journal of what
+// reached the desktop through the singleton TestShell (module Zolvek.Test).
 
 #include "core/settings/run_options.h"
 #include "l10n/l10n.h"
@@ -12,6 +14,7 @@
 #include "platform/snack_bar.h"
 #include "presentation/theme/app_fonts.h"
 #include "routes/app_pages.h"
+#include "support/loopback_services.h"
 #include "utils/app_info.h"
 #include "utils/utils.h"
 
@@ -20,6 +23,9 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQuickTest>
+
+#include <chrono>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -45,62 +51,16 @@ private:
 
 } // namespace
 
-// Stands in for ZolvekAppController: the two observables and changeLocale, which it records.
-class FakeAppController : public Controller {
-    Q_OBJECT
-    Q_PROPERTY(QString currentLocale READ currentLocale NOTIFY currentLocaleChanged)
-    Q_PROPERTY(int selectedCurrency READ selectedCurrency WRITE setSelectedCurrency NOTIFY
-                   selectedCurrencyChanged)
-
-public:
-    explicit FakeAppController(QStringList& journal)
-        : m_journal(journal) {}
-
-    [[nodiscard]] QString currentLocale() const { return m_currentLocale; }
-    [[nodiscard]] int selectedCurrency() const { return m_selectedCurrency; }
-    void setSelectedCurrency(int type) {
-        m_selectedCurrency = type;
-        Q_EMIT selectedCurrencyChanged();
-    }
-
-    Q_INVOKABLE void changeLocale(const QString& code) {
-        m_journal.append(u"changeLocale:"_s + code);
-        m_currentLocale = code;
-        AppLocale::instance().updateLocale(code);
-        Q_EMIT currentLocaleChanged();
-    }
-
-Q_SIGNALS:
-    void currentLocaleChanged();
-    void selectedCurrencyChanged();
-
-private:
-    QStringList& m_journal;
-    QString m_currentLocale;
-    int m_selectedCurrency = 4; // dollar
-};
-
-// Stands in for the board controller: records the display currency chosen in the menu.
-class FakeBoardController : public Controller {
-    Q_OBJECT
-
-public:
-    explicit FakeBoardController(QStringList& journal)
-        : m_journal(journal) {}
-
-    Q_INVOKABLE void onCurrencyChanged(int type) {
-        m_journal.append(u"onCurrencyChanged:"_s + QString::number(type));
-    }
-
-private:
-    QStringList& m_journal;
-};
-
+// The routes the cases open, the journal of what the test routes' controllers and the desktop
+// saw, and a clean state for each case.
 class TestShell : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList journal READ journal NOTIFY journalChanged)
 
 public:
+    explicit TestShell(LoopbackServices& services)
+        : m_services(services) {}
+
     [[nodiscard]] QStringList journal() const { return m_journal; }
 
     // Routes "/one", "/two", "/three" showing TestPage.qml; each binding registers a
@@ -121,31 +81,24 @@ public:
         Navigator::instance().setRoutes(routes);
     }
 
-    // The application's routes, with a fake board controller behind the board route.
-    Q_INVOKABLE void useAppRoutes() {
-        QList<Navigator::Route> routes = AppPages::pages(RunOptions{});
-        routes[1].binding = [this](ControllerRegistry& controllers) {
-            controllers.lazyPut(u"CurrencyBoardPageController"_s, [this] {
-                return std::make_shared<FakeBoardController>(m_journal);
-            });
-        };
-        Navigator::instance().setRoutes(routes);
-    }
+    // The application's routes with their bindings, as start-up installs them.
+    Q_INVOKABLE void useAppRoutes() { Navigator::instance().setRoutes(AppPages::pages(options())); }
 
-    // A clean state for each case: no controllers but the fake application controller, no
-    // snack bar, no language applied, an empty journal.
+    // A clean state for each case: a later start of the program (its application controller
+    // only, the default answers, English and Dollar), no snack bar, an empty journal.
     Q_INVOKABLE void reset() {
-        ControllerRegistry::instance().clear();
-        m_appController = std::make_shared<FakeAppController>(m_journal);
-        ControllerRegistry::instance().put(u"ZolvekAppController"_s, m_appController);
+        m_services.restart();
         SnackBar::instance().finished();
-        AppLocale::instance().updateLocale({});
         m_journal.clear();
         Q_EMIT journalChanged();
     }
 
-    Q_INVOKABLE void setSelectedCurrency(int type) { m_appController->setSelectedCurrency(type); }
-    Q_INVOKABLE void applyLocale(const QString& code) { m_appController->changeLocale(code); }
+    // The product's timings, but no timed reload of the board during a case.
+    [[nodiscard]] static RunOptions options() {
+        RunOptions options;
+        options.refreshPeriod = std::chrono::hours(24);
+        return options;
+    }
 
 public Q_SLOTS:
     // URL handler for "https" and "mailto": what would have reached the desktop.
@@ -160,8 +113,8 @@ private:
         Q_EMIT journalChanged();
     }
 
+    LoopbackServices& m_services;
     QStringList m_journal;
-    std::shared_ptr<FakeAppController> m_appController;
 };
 
 class Setup : public QObject {
@@ -176,18 +129,21 @@ public Q_SLOTS:
 
         AppInfo::instance().setContact(u"help@zolvek.test"_s, u"zolvek.test"_s);
 
-        // As main.cpp wires the route layer.
-        AppPages::install(Navigator::instance(), RunOptions{});
+        // As start-up wires the service registry and the route layer.
+        m_services = std::make_unique<LoopbackServices>();
+        m_shell = std::make_unique<TestShell>(*m_services);
+        AppPages::install(Navigator::instance(), TestShell::options());
         Navigator::instance().setCloseSnackBar([] { return SnackBar::instance().close(); });
         FrameScheduler::install(ControllerRegistry::instance());
         AppLocale::instance().setSystemLanguages({u"en-US"_s});
         AppLocale::instance().addListener(
             [](const QString& language) { L10n::instance().setLanguage(language); });
 
-        QDesktopServices::setUrlHandler(u"https"_s, &m_shell, "openUrl");
-        QDesktopServices::setUrlHandler(u"mailto"_s, &m_shell, "openUrl");
-        m_shell.reset();
-        qmlRegisterSingletonInstance("Zolvek.Test", 1, 0, "TestShell", &m_shell);
+        QDesktopServices::setUrlHandler(u"https"_s, m_shell.get(), "openUrl");
+        QDesktopServices::setUrlHandler(u"mailto"_s, m_shell.get(), "openUrl");
+        m_shell->reset();
+        qmlRegisterSingletonInstance("Zolvek.Test", 1, 0, "TestShell", m_shell.get());
+        qmlRegisterSingletonInstance("Zolvek.Test", 1, 0, "Services", m_services.get());
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(u"qrc:/"_s); }
@@ -195,11 +151,15 @@ public Q_SLOTS:
     void cleanupTestCase() {
         QDesktopServices::unsetUrlHandler(u"https"_s);
         QDesktopServices::unsetUrlHandler(u"mailto"_s);
+        m_services->release();
         ControllerRegistry::instance().clear();
     }
 
 private:
-    TestShell m_shell;
+    // Before the application: the preferences store is this run's own.
+    TemporaryHome m_home;
+    std::unique_ptr<LoopbackServices> m_services;
+    std::unique_ptr<TestShell> m_shell;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_shell, Setup)

@@ -16,9 +16,13 @@
 //   LoopbackServer tls({.tls = configuration});   // https with the given certificate and key
 //   LoopbackServer hung({.accepts = false});       // connections are never accepted: the
 //                                                 // kernel's queue is full, connect() hangs
+//   server.hold(); ... server.release();           // answers wait until release(), so a test
+//                                                 // sees a request in flight for as long as
+//                                                 // it needs, whatever the machine's load
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QSslSocket>
@@ -144,6 +148,18 @@ public:
     [[nodiscard]] const QList<Request>& requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
 
+    // From now on answers wait, in arrival order, until release().
+    void hold() { m_holding = true; }
+    // Sends every waiting answer (to the connections still open) and stops holding.
+    void release() {
+        m_holding = false;
+        const auto held = std::exchange(m_held, {});
+        for (const auto& [socket, response] : held) {
+            if (socket)
+                send(socket, response);
+        }
+    }
+
 private:
     void acceptPending() {
         while (m_server->hasPendingConnections()) {
@@ -163,17 +179,24 @@ private:
                 Response response = m_queue.isEmpty()
                                         ? (m_handler ? m_handler(request) : notScripted())
                                         : m_queue.takeFirst();
-                if (response.delay.count() > 0) {
-                    QTimer::singleShot(response.delay, socket,
-                                       [socket, response] { answer(socket, response); });
-                } else {
-                    answer(socket, response);
-                }
+                if (m_holding)
+                    m_held.append({QPointer<QTcpSocket>(socket), std::move(response)});
+                else
+                    send(socket, response);
             });
         }
     }
 
     static Response notScripted() { return text(404, "no scripted response"); }
+
+    static void send(QTcpSocket* socket, const Response& response) {
+        if (response.delay.count() > 0) {
+            QTimer::singleShot(response.delay, socket,
+                               [socket, response] { answer(socket, response); });
+        } else {
+            answer(socket, response);
+        }
+    }
 
     static Request parse(const QByteArray& head) {
         Request request;
@@ -261,5 +284,7 @@ private:
     QList<Response> m_queue;
     Handler m_handler;
     QList<Request> m_requests;
+    bool m_holding = false;
+    QList<std::pair<QPointer<QTcpSocket>, Response>> m_held;
     std::vector<std::unique_ptr<QTcpSocket>> m_fillers;
 };

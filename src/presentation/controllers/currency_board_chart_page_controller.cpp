@@ -6,6 +6,7 @@
 #include "platform/navigator.h"
 #include "platform/uncaught_errors.h"
 #include "presentation/resource/app_dimens.h"
+#include "presentation/theme/app_theme.h"
 #include "presentation/widgets/chart/chart_axis.h"
 #include "presentation/widgets/chart/chart_geometry.h"
 #include "utils/log_service.h"
@@ -161,7 +162,15 @@ QList<ChartBarGroup> CurrencyBoardChartPageController::buildGroups() const {
 QList<ChartBarGroup>
 CurrencyBoardChartPageController::buildGroups(const QList<TimeSeriesValues>& candles,
                                               double wickWidth, double bodyWidth) {
-    return ChartGeometry::buildGroups(candles, wickWidth, bodyWidth, riseColor, fallColor);
+    return ChartGeometry::buildGroups(candles, wickWidth, bodyWidth, riseColor(), fallColor());
+}
+
+QColor CurrencyBoardChartPageController::riseColor() {
+    return AppThemes::instance().riseColor();
+}
+
+QColor CurrencyBoardChartPageController::fallColor() {
+    return AppThemes::instance().fallColor();
 }
 
 BarChartData CurrencyBoardChartPageController::chartDataFor(const QList<TimeSeriesValues>& candles,

@@ -5,11 +5,13 @@
 #include "platform/controller.h"
 #include "presentation/widgets/chart/bar_chart_data.h"
 
+#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QTimer>
 #include <QVariantList>
+#include <QtQml/qqml.h>
 #include <QtQmlIntegration>
 
 #include <chrono>
@@ -43,8 +45,9 @@ class CurrencyBoardChartPageController : public Controller {
 
 public:
     static constexpr std::chrono::milliseconds defaultRefreshPeriod{60000};
-    static constexpr QRgb riseColor = 0xFF29AA5F;
-    static constexpr QRgb fallColor = 0xFFCE453E;
+    // The candles' colours, the theme's: rising (open <= close) and falling.
+    [[nodiscard]] static QColor riseColor();
+    [[nodiscard]] static QColor fallColor();
 
     struct Dependencies {
         std::shared_ptr<FetchTimeSeriesUseCase> fetchTimeSeriesUseCase;
@@ -124,4 +127,12 @@ private:
     double m_lowestLow = 0;
     std::unique_ptr<QTimer> m_autoRefreshTimer;
     bool m_closed = false;
+};
+
+// What the chart controller hands to the chart item, a value type in QML; known to the QML tools
+// through this registration.
+struct BarChartDataQml {
+    Q_GADGET
+    QML_FOREIGN(BarChartData)
+    QML_ANONYMOUS
 };

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqml.h>
 #include <QtQmlIntegration>
 
 class Navigator;
@@ -62,4 +63,12 @@ private:
     Navigator& m_navigator;
     CurrenciesBoardResponse m_currencyBoardData;
     bool m_isToman = false;
+};
+
+// The board row as the detail and chart controllers hand it to QML, a value type there; known to
+// the QML tools through this registration.
+struct CurrenciesBoardResponseQml {
+    Q_GADGET
+    QML_FOREIGN(CurrenciesBoardResponse)
+    QML_ANONYMOUS
 };

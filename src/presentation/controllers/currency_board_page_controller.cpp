@@ -78,7 +78,6 @@ QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResp
     m_boardCurrencies = std::move(rows);
     Q_EMIT boardCurrenciesChanged();
     _updateDisplayCurrencies();
-    updateDisplayPricesByCurrency();
 }
 
 QCoro::Task<> CurrencyBoardPageController::fetchRateGroupsCurrencies() {
@@ -160,12 +159,9 @@ void CurrencyBoardPageController::_updateDisplayCurrencies() {
         setSavedSymbols(defaults);
         _saveSelectedSymbols();
     }
-    QList<CurrenciesBoardResponse> shown;
-    for (const auto& row : std::as_const(m_boardCurrencies)) {
-        if (row.symbol() && m_savedSymbols.contains(*row.symbol()))
-            shown.append(row);
-    }
-    m_displayCurrencies.replaceAll(std::move(shown));
+    // The chosen rows go on screen in one step, already converted: unconverted rows put there
+    // first would only be replaced at once, rebuilding every row of the board twice.
+    updateDisplayPricesByCurrency();
 }
 
 void CurrencyBoardPageController::updateDisplayPricesByCurrency() {
@@ -201,7 +197,6 @@ void CurrencyBoardPageController::saveCurrencySelection(const QStringList& symbo
     setSavedSymbols(symbols);
     _saveSelectedSymbols();
     _updateDisplayCurrencies();
-    updateDisplayPricesByCurrency();
 }
 
 void CurrencyBoardPageController::onCurrencyChanged(CurrencyConvertorType type) {

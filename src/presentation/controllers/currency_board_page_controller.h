@@ -79,6 +79,7 @@ public:
 
     void openCurrencyDetailPage(const CurrenciesBoardResponse& row);
     void openCurrencyChartBottomSheet(const CurrenciesBoardResponse& row);
+    // Rebuilds the rows shown (one model reset) from the received ones, in the display currency.
     void updateDisplayPricesByCurrency();
     [[nodiscard]] CurrenciesBoardResponse _convertCurrencyTo(const CurrenciesBoardResponse& row,
                                                              const QString& targetSymbol) const;
@@ -110,6 +111,7 @@ private:
     void _startAutoRefresh();
     void _loadSavedSymbols();
     void _saveSelectedSymbols();
+    // The default selection when none is saved, then the chosen rows shown, converted.
     void _updateDisplayCurrencies();
     QCoro::Task<> _applyBoard(QList<CurrenciesBoardResponse> rows);
     void setLoading(bool loading);

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QtQmlIntegration>
 
 #include <chrono>
 
@@ -12,6 +13,8 @@ class Navigator;
 // Shows the splash for a fixed time, then makes the board the only route.
 class SplashPageController : public Controller {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the splash route's binding")
 
 public:
     static constexpr auto nextRoute = "/currency_board_page";

@@ -12,11 +12,13 @@ import Zolvek.Core
 AppScaffold {
     id: page
 
-    // Obtained when the page is made: this creates the chart controller of the route.
-    readonly property var controller: Controllers.find("CurrencyBoardChartPageController")
-    readonly property var row: controller ? controller.currencyBoardData : null
-    readonly property bool loading: controller ? controller.isLoading : true
-    readonly property string errorText: controller ? controller.errorText : ""
+    // Obtained when the page is made: this creates the chart controller of the route, which the
+    // route's binding has registered.
+    readonly property CurrencyBoardChartPageController controller:
+        Controllers.find("CurrencyBoardChartPageController") as CurrencyBoardChartPageController
+    readonly property var row: page.controller.currencyBoardData
+    readonly property bool loading: page.controller.isLoading
+    readonly property string errorText: page.controller.errorText
 
     showBackButton: true
     title: L10n.appTitle
@@ -45,7 +47,7 @@ AppScaffold {
                 radius: AppDimens.space20
                 color: AppThemes.background
                 border.width: AppDimens.borderWidth
-                border.color: Qt.lighter(AppThemes.pageBackground, 1.8)
+                border.color: AppThemes.cardBorderColor
                 Layout.fillWidth: true
 
                 ColumnLayout {
@@ -61,19 +63,22 @@ AppScaffold {
                         active: !!page.row
                         Layout.fillWidth: true
 
+                        // The item reads the page's ids: with "pragma ComponentBehavior: Bound",
+                        // which 6.4's lint asks for, 6.4 refuses to make a Loader's item at all.
+                        // qmllint disable unqualified
                         sourceComponent: RowLayout {
                             spacing: AppDimens.space12
 
                             CurrencyNetworkImage {
                                 objectName: "icon"
-                                imageUrl: page.row ? page.row.image : ""
+                                imageUrl: page.row.image
                                 Layout.preferredWidth: AppDimens.iconSize50
                                 Layout.preferredHeight: AppDimens.iconSize50
                             }
 
                             Label {
                                 objectName: "rowTitle"
-                                text: page.row ? page.row.title : ""
+                                text: page.row.title
                                 font.pixelSize: AppDimens.fontSize20
                                 font.bold: true
                                 elide: Text.ElideRight
@@ -85,8 +90,7 @@ AppScaffold {
                             // the number does not fit.
                             Label {
                                 objectName: "lastClose"
-                                text: Formatters.formatNumber(page.controller ? page.controller.lastClose
-                                                                              : 0, 4)
+                                text: Formatters.formatNumber(page.controller.lastClose, 4)
                                 font.pixelSize: AppDimens.fontSize24
                                 font.bold: true
                                 fontSizeMode: Text.HorizontalFit
@@ -100,6 +104,7 @@ AppScaffold {
                                 Layout.preferredHeight: implicitHeight
                             }
                         }
+                        // qmllint enable unqualified
                     }
 
                     RowLayout {
@@ -112,9 +117,8 @@ AppScaffold {
                         }
                         Label {
                             objectName: "highestHigh"
-                            text: Formatters.formatNumber(page.controller
-                                                          ? page.controller.highestHigh : 0, 4)
-                            color: "#6ABA60"
+                            text: Formatters.formatNumber(page.controller.highestHigh, 4)
+                            color: AppThemes.summaryHighColor
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true
                         }
@@ -127,9 +131,8 @@ AppScaffold {
                         }
                         Label {
                             objectName: "lowestLow"
-                            text: Formatters.formatNumber(page.controller
-                                                          ? page.controller.lowestLow : 0, 4)
-                            color: "#FF6F62"
+                            text: Formatters.formatNumber(page.controller.lowestLow, 4)
+                            color: AppThemes.summaryLowColor
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true
                         }
@@ -143,16 +146,13 @@ AppScaffold {
 
                 objectName: "chartCard"
                 radius: AppDimens.space20
-                color: Qt.lighter(AppThemes.pageBackground, 1.45)
+                color: AppThemes.cardBackground
                 Layout.fillWidth: true
                 Layout.preferredHeight: AppDimens.chartHeight
 
                 TapHandler {
                     objectName: "refetchTap"
-                    onTapped: {
-                        if (page.controller)
-                            page.controller.refetch()
-                    }
+                    onTapped: page.controller.refetch()
                 }
 
                 CandlestickChart {
@@ -161,14 +161,10 @@ AppScaffold {
                     objectName: "chart"
                     anchors.fill: parent
                     anchors.margins: AppDimens.space12
-                    visible: !!page.controller && page.controller.candleCount > 0 && !page.loading
+                    visible: page.controller.candleCount > 0 && !page.loading
                     font: labelFont.font
                     lineWidth: AppDimens.borderWidth
-
-                    Binding on chartData {
-                        when: !!page.controller
-                        value: page.controller ? page.controller.chartData : undefined
-                    }
+                    chartData: page.controller.chartData
                 }
 
                 // The chart's labels take the page's font, small.
@@ -185,7 +181,7 @@ AppScaffold {
                     width: parent.width - 2 * AppDimens.space16
                     visible: page.errorText !== "" && !page.loading
                     text: page.errorText
-                    color: "#FF5252"
+                    color: AppThemes.errorTextColor
                     font.pixelSize: AppDimens.fontSize14
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap

@@ -8,14 +8,16 @@ import Zolvek.Core
 AppScaffold {
     id: page
 
-    // Obtained when the page is made: this creates the detail controller of the route.
-    readonly property var controller: Controllers.find("CurrencyBoardDetailPageController")
-    readonly property var row: controller ? controller.currencyBoardData : null
-    readonly property bool isToman: controller ? controller.isToman : false
+    // Obtained when the page is made: this creates the detail controller of the route, which the
+    // route's binding has registered.
+    readonly property CurrencyBoardDetailPageController controller:
+        Controllers.find("CurrencyBoardDetailPageController") as CurrencyBoardDetailPageController
+    readonly property var row: page.controller.currencyBoardData
+    readonly property bool isToman: page.controller.isToman
 
     // A price as the page shows it: whole in Toman, else four decimals; 0 when absent.
-    function priceText(value) {
-        return controller ? controller.priceText(value, page.isToman) : ""
+    function priceText(value): string {
+        return page.controller.priceText(value, page.isToman)
     }
 
     showBackButton: true
@@ -28,12 +30,12 @@ AppScaffold {
 
         property var quote: null
         // Prices as the page shows them (an inline component cannot reach the page's ids).
-        property var controller: null
+        required property CurrencyBoardDetailPageController controller
         property bool isToman: false
         signal shareRequested()
 
-        function priceText(value) {
-            return controller ? controller.priceText(value, isToman) : ""
+        function priceText(value): string {
+            return entry.controller.priceText(value, entry.isToman)
         }
 
         spacing: AppDimens.space8
@@ -58,14 +60,14 @@ AppScaffold {
                     objectName: "entryLow"
                     text: L10n.low + " : " + entry.priceText(entry.quote ? entry.quote.sellPrice
                                                                        : undefined)
-                    color: "#C45F56"
+                    color: AppThemes.quoteSellColor
                     font.pixelSize: AppDimens.fontSize16
                 }
                 Label {
                     objectName: "entryHigh"
                     text: L10n.high + " : " + entry.priceText(entry.quote ? entry.quote.buyPrice
                                                                         : undefined)
-                    color: "#548D4C"
+                    color: AppThemes.quoteBuyColor
                     font.pixelSize: AppDimens.fontSize16
                 }
             }
@@ -96,7 +98,7 @@ AppScaffold {
                     id: shareGlyph
 
                     anchors.centerIn: parent
-                    codePoint: 0xE900
+                    name: "share"
                     size: AppDimens.space12 * 1.5
                 }
 
@@ -117,13 +119,13 @@ AppScaffold {
 
         property string heading
         property var quotes: []
-        property var controller: null
+        required property CurrencyBoardDetailPageController controller
         property bool isToman: false
         signal shareRequested(int index)
 
         implicitHeight: panelColumn.implicitHeight + 2 * AppDimens.space20
         radius: AppDimens.space20
-        color: Qt.lighter(AppThemes.pageBackground, 1.45)
+        color: AppThemes.cardBackground
 
         ColumnLayout {
             id: panelColumn
@@ -146,22 +148,27 @@ AppScaffold {
                 model: panel.quotes
 
                 PriceEntry {
+                    id: quoteEntry
+
                     required property var modelData
                     required property int index
 
-                    quote: modelData
+                    quote: quoteEntry.modelData
+                    // The panel's ids, from its entries (no Bound pragma on 6.4: see the Loader).
+                    // qmllint disable unqualified
                     controller: panel.controller
                     isToman: panel.isToman
+                    onShareRequested: panel.shareRequested(quoteEntry.index)
+                    // qmllint enable unqualified
                     Layout.fillWidth: true
-                    onShareRequested: panel.shareRequested(index)
                 }
             }
         }
     }
 
-    function share(kind, index) {
-        const copied = kind === "cash" ? controller.shareCash(index)
-                                       : controller.shareRemittance(index)
+    function share(kind: string, index: int) {
+        const copied = kind === "cash" ? page.controller.shareCash(index)
+                                       : page.controller.shareRemittance(index)
         if (copied)
             shareNotice.show()
     }
@@ -192,7 +199,7 @@ AppScaffold {
                 radius: AppDimens.space20
                 color: AppThemes.background
                 border.width: AppDimens.borderWidth
-                border.color: Qt.lighter(AppThemes.pageBackground, 1.8)
+                border.color: AppThemes.cardBorderColor
                 Layout.fillWidth: true
 
                 ColumnLayout {
@@ -208,19 +215,22 @@ AppScaffold {
                         active: !!page.row
                         Layout.fillWidth: true
 
+                        // The item reads the page's ids: with "pragma ComponentBehavior: Bound",
+                        // which 6.4's lint asks for, 6.4 refuses to make a Loader's item at all.
+                        // qmllint disable unqualified
                         sourceComponent: RowLayout {
                             spacing: AppDimens.space12
 
                             CurrencyNetworkImage {
                                 objectName: "icon"
-                                imageUrl: page.row ? page.row.image : ""
+                                imageUrl: page.row.image
                                 Layout.preferredWidth: AppDimens.iconSize50
                                 Layout.preferredHeight: AppDimens.iconSize50
                             }
 
                             Label {
                                 objectName: "rowTitle"
-                                text: page.row ? page.row.title : ""
+                                text: page.row.title
                                 font.pixelSize: AppDimens.fontSize20
                                 font.bold: true
                                 elide: Text.ElideRight
@@ -232,7 +242,7 @@ AppScaffold {
                             // the number does not fit.
                             Label {
                                 objectName: "price"
-                                text: page.priceText(page.row ? page.row.price : undefined)
+                                text: page.priceText(page.row.price)
                                 font.pixelSize: AppDimens.fontSize24
                                 font.bold: true
                                 fontSizeMode: Text.HorizontalFit
@@ -246,11 +256,12 @@ AppScaffold {
                                 Layout.preferredHeight: implicitHeight
                             }
                         }
+                        // qmllint enable unqualified
                     }
 
                     RowLayout {
                         objectName: "highLowLine"
-                        visible: !!page.row && page.row.isRegister === true
+                        visible: page.row.isRegister === true
                         spacing: AppDimens.space4
                         Layout.fillWidth: true
 
@@ -260,8 +271,8 @@ AppScaffold {
                         }
                         Label {
                             objectName: "buyPrice"
-                            text: page.priceText(page.row ? page.row.buyPrice : undefined)
-                            color: "#6ABA60"
+                            text: page.priceText(page.row.buyPrice)
+                            color: AppThemes.summaryHighColor
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true
                         }
@@ -274,8 +285,8 @@ AppScaffold {
                         }
                         Label {
                             objectName: "sellPrice"
-                            text: page.priceText(page.row ? page.row.sellPrice : undefined)
-                            color: "#FF6F62"
+                            text: page.priceText(page.row.sellPrice)
+                            color: AppThemes.summaryLowColor
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true
                         }
@@ -286,7 +297,7 @@ AppScaffold {
             QuotePanel {
                 objectName: "cashPanel"
                 heading: L10n.cash
-                quotes: page.row ? page.row.cashs : []
+                quotes: page.row.cashs
                 controller: page.controller
                 isToman: page.isToman
                 Layout.fillWidth: true
@@ -296,7 +307,7 @@ AppScaffold {
             QuotePanel {
                 objectName: "transferPanel"
                 heading: L10n.transfer
-                quotes: page.row ? page.row.remittances : []
+                quotes: page.row.remittances
                 controller: page.controller
                 isToman: page.isToman
                 Layout.fillWidth: true

@@ -9,17 +9,18 @@ import Zolvek.Core
 AppScaffold {
     id: page
 
-    // Obtained when the page is made: this creates the board controller of the route.
-    readonly property var controller: Controllers.find("CurrencyBoardPageController")
+    // Obtained when the page is made: this creates the board controller of the route, which
+    // the route's binding has registered.
+    readonly property CurrencyBoardPageController controller:
+        Controllers.find("CurrencyBoardPageController") as CurrencyBoardPageController
 
     // The controller's state as the sections read it.
-    readonly property bool isLoading: !!controller && controller.isLoading === true
-    readonly property bool refreshing: !!controller && controller.refreshing === true
-    readonly property var rows: controller && controller.displayCurrencies
-                                ? controller.displayCurrencies : null
-    readonly property int shownRowCount: !isLoading && rows ? rows.count : 0
-    readonly property bool tomanDisplay: !!appController
-                                         && appController.selectedCurrency === CurrencyConvertorType.CurrencyConvertorType.toman
+    readonly property bool isLoading: page.controller.isLoading
+    readonly property bool refreshing: page.controller.refreshing
+    readonly property CurrencyBoardListModel rows: page.controller.displayCurrencies
+    readonly property int shownRowCount: !page.isLoading ? page.rows.count : 0
+    readonly property bool tomanDisplay: page.appController.selectedCurrency
+                                         === CurrencyConvertorType.CurrencyConvertorType.toman
 
     // How far the list has been pulled down past its top, by a drag or by the wheel.
     readonly property real pullDistance: Math.max(boardList.dragPull, wheelPull.distance)
@@ -27,30 +28,25 @@ AppScaffold {
 
     // Pull-to-refresh: the board is loaded again; nothing more starts while that runs.
     function refresh() {
-        if (!controller || refreshing || typeof controller.pullToRefresh !== "function")
+        if (page.refreshing)
             return
-        controller.pullToRefresh()
+        page.controller.pullToRefresh()
     }
 
     function openCurrencySheet() {
-        if (!controller)
-            return
-        managementSheet.initialSymbols = controller.displayedSymbols()
+        managementSheet.initialSymbols = page.controller.displayedSymbols()
         managementSheet.open()
     }
 
     // Whole Toman amounts in the Toman display, and on the Toman rows in every display.
-    function isTomanRow(symbol) {
-        return tomanDisplay || symbol === "TMN" || symbol === "IRR"
+    function isTomanRow(symbol: string): bool {
+        return page.tomanDisplay || symbol === "TMN" || symbol === "IRR"
     }
 
     showBackButton: false
     isHomePage: true
     title: L10n.appTitle
-    localeChangeHandler: code => {
-        if (page.appController)
-            page.appController.changeLocale(code)
-    }
+    localeChangeHandler: code => page.appController.changeLocale(code)
 
     Item {
         id: board
@@ -99,15 +95,23 @@ AppScaffold {
                     page.refresh()
             }
 
+            // The header and the delegate are made in this page's context and read its ids. Qt
+            // 6.4's lint flags such reads unless the file says "pragma ComponentBehavior: Bound",
+            // with which 6.4 refuses to make a view's header or a Loader's item at all.
             header: Column {
-                width: boardList.width
+                id: listHeader
+
+                width: listHeader.ListView.view.width
                 spacing: AppDimens.space12
 
                 // Room for the spinner while a pull's refresh runs.
                 Item {
                     objectName: "refreshSpace"
                     width: parent.width
+                    // The page's ids, from the header (no Bound pragma on 6.4, see above).
+                    // qmllint disable unqualified
                     height: page.refreshing ? page.refreshTrigger : 0
+                    // qmllint enable unqualified
 
                     Behavior on height {
                         NumberAnimation { duration: 150 }
@@ -122,9 +126,11 @@ AppScaffold {
                 required property var row
                 required property string symbol
 
-                width: boardList.width
+                width: rowDelegate.ListView.view.width
                 spacing: AppDimens.space12
 
+                // The page's ids, from the delegate (no Bound pragma on 6.4, see the header).
+                // qmllint disable unqualified
                 CurrencyBoardItem {
                     objectName: "boardRow"
                     x: AppDimens.space16
@@ -143,16 +149,19 @@ AppScaffold {
 
                     sourceComponent: LetterBanner {
                         objectName: "letterBanner"
-                        letter: page.controller ? page.controller.letter : null
+                        letter: page.controller.letter
                         height: AppDimens.bannerHeight
                     }
                 }
+                // qmllint enable unqualified
             }
 
             // Lets the last row scroll clear of the add button.
             footer: Item {
+                id: listFooter
+
                 objectName: "listBottomInset"
-                width: boardList.width
+                width: listFooter.ListView.view.width
                 height: AppDimens.listBottomInset
             }
         }
@@ -266,10 +275,7 @@ AppScaffold {
                     color: AppThemes.pageBackground
                 }
             }
-            onClicked: {
-                if (page.controller)
-                    page.controller.showCurrencySelectionBottomSheet()
-            }
+            onClicked: page.controller.showCurrencySelectionBottomSheet()
         }
     }
 
@@ -277,14 +283,12 @@ AppScaffold {
         id: managementSheet
 
         objectName: "managementSheet"
-        currencies: page.controller && page.controller.boardCurrencies
-                    ? page.controller.boardCurrencies : []
+        currencies: page.controller.boardCurrencies
         saveHandler: symbols => page.controller.saveCurrencySelection(symbols)
     }
 
     Connections {
         target: page.controller
-        ignoreUnknownSignals: true
 
         function onCurrencySelectionSheetRequested() {
             page.openCurrencySheet()

@@ -9,7 +9,8 @@ Rectangle {
     id: page
 
     // Obtained first: this creates the controller, which starts the delay.
-    readonly property var controller: Controllers.find("SplashPageController")
+    readonly property SplashPageController controller:
+        Controllers.find("SplashPageController") as SplashPageController
 
     color: AppThemes.pageBackground
 

@@ -16,18 +16,21 @@ Rectangle {
     // the chosen language code.
     property var localeChangeHandler: null
 
-    readonly property var appController: Controllers.find("ZolvekAppController")
-    readonly property var boardController: Controllers.find("CurrencyBoardPageController")
-    readonly property string currentLocale: appController && appController.currentLocale !== undefined
-                                            ? appController.currentLocale : AppLocale.currentLocale
+    // Put in at start-up, before any page is made.
+    readonly property ZolvekAppController appController:
+        Controllers.find("ZolvekAppController") as ZolvekAppController
+    // Every page with this frame is opened from the board, whose route is still on the stack.
+    readonly property CurrencyBoardPageController boardController:
+        Controllers.find("CurrencyBoardPageController") as CurrencyBoardPageController
+    readonly property string currentLocale: scaffold.appController.currentLocale
     readonly property alias menuOpened: sideMenu.opened
 
     function openMenu() {
-        if (!showBackButton)
+        if (!scaffold.showBackButton)
             sideMenu.open()
     }
     // Closes the side menu; false when it was not open.
-    function closeMenu() {
+    function closeMenu(): bool {
         if (!sideMenu.opened)
             return false
         sideMenu.close()
@@ -79,17 +82,7 @@ Rectangle {
         fromRight: !appBar.rowLeftToRight
         localeChangeHandler: scaffold.localeChangeHandler
         currentLocale: scaffold.currentLocale
-        // Dollar when there is no application controller (or it is being torn down). The enum
-        // class is reached through its own name: Qt 6.4 registers it scoped only.
-        selectedCurrency: {
-            const type = scaffold.appController ? scaffold.appController.selectedCurrency
-                                                : undefined
-            return type !== undefined ? type : CurrencyConvertorType.CurrencyConvertorType.dollar
-        }
-        onCurrencyChosen: type => {
-            const board = Controllers.find("CurrencyBoardPageController")
-            if (board)
-                board.onCurrencyChanged(type)
-        }
+        selectedCurrency: scaffold.appController.selectedCurrency
+        onCurrencyChosen: type => scaffold.boardController.onCurrencyChanged(type)
     }
 }

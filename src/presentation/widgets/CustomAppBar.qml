@@ -21,7 +21,7 @@ Rectangle {
     // The menu button was pressed.
     signal menuRequested()
 
-    readonly property bool rowLeftToRight: ["fa", "ar", "ur", "ps"].indexOf(currentLocale) >= 0
+    readonly property bool rowLeftToRight: /^(fa|ar|ur|ps)$/.test(bar.currentLocale)
 
     color: AppThemes.appBarBackground
     implicitHeight: row.implicitHeight + 2 * AppDimens.space8
@@ -64,7 +64,7 @@ Rectangle {
                 IconGlyph {
                     anchors.centerIn: parent
                     visible: !bar.showBackButton
-                    codePoint: 0xE90D
+                    name: "menu"
                     size: AppDimens.iconSize18
                     color: AppThemes.appBarIconColor
                 }
@@ -88,7 +88,7 @@ Rectangle {
 
         IconGlyph {
             objectName: "logo"
-            codePoint: 0xE901
+            name: "logo"
             size: AppDimens.space32
             color: AppThemes.appBarIconColor
         }

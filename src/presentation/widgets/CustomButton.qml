@@ -13,6 +13,39 @@ Item {
 
     signal pressed()
 
+    // The caption, or the activity indicator in its place. A type of its own, so that the
+    // button's contentItem holds no ids and the toolkit can still defer it.
+    component Content: Item {
+        id: content
+
+        property string label
+        property bool isLoading: false
+
+        implicitHeight: Math.max(caption.implicitHeight, busy.implicitHeight)
+        implicitWidth: caption.implicitWidth
+
+        Label {
+            id: caption
+
+            anchors.centerIn: parent
+            visible: !content.isLoading
+            text: content.label
+            color: AppThemes.pageBackground
+            font.pixelSize: AppDimens.fontSize16
+            font.bold: true
+        }
+        BusyIndicator {
+            id: busy
+
+            anchors.centerIn: parent
+            visible: content.isLoading
+            running: content.isLoading
+            implicitWidth: caption.implicitHeight + 8
+            implicitHeight: caption.implicitHeight + 8
+            Material.accent: AppThemes.pageBackground
+        }
+    }
+
     implicitWidth: 200
     implicitHeight: button.implicitHeight
 
@@ -30,30 +63,9 @@ Item {
             color: button.down ? Qt.darker(AppThemes.accent, 1.15) : AppThemes.accent
             implicitHeight: 48
         }
-        contentItem: Item {
-            implicitHeight: Math.max(caption.implicitHeight, busy.implicitHeight)
-            implicitWidth: caption.implicitWidth
-
-            Label {
-                id: caption
-
-                anchors.centerIn: parent
-                visible: !root.isLoading
-                text: root.label
-                color: AppThemes.pageBackground
-                font.pixelSize: AppDimens.fontSize16
-                font.bold: true
-            }
-            BusyIndicator {
-                id: busy
-
-                anchors.centerIn: parent
-                visible: root.isLoading
-                running: root.isLoading
-                implicitWidth: caption.implicitHeight + 8
-                implicitHeight: caption.implicitHeight + 8
-                Material.accent: AppThemes.pageBackground
-            }
+        contentItem: Content {
+            label: root.label
+            isLoading: root.isLoading
         }
         onClicked: root.pressed()
     }

@@ -2,16 +2,26 @@ import QtQuick
 import QtQuick.Controls
 import Zolvek.Core
 
-// One glyph of the application's icon font ("Zolvek-Icons"), by code point.
+// One glyph of the application's icon font ("Zolvek-Icons"), by name.
 Label {
     id: glyph
 
-    property int codePoint: 0xE901
+    // One of the names in "codePoints" below.
+    property string name: "logo"
     property real size: 24
 
-    text: String.fromCodePoint(codePoint)
+    // The glyphs of the font, under the names its build script gives them.
+    readonly property var codePoints: ({
+        "share": 0xE900,
+        "logo": 0xE901,
+        "terms": 0xE902,
+        "contact": 0xE903,
+        "menu": 0xE90D
+    })
+
+    text: String.fromCodePoint(glyph.codePoints[glyph.name])
     font.family: "Zolvek-Icons"
-    font.pixelSize: size
+    font.pixelSize: glyph.size
     color: AppThemes.accent
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

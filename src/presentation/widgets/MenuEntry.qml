@@ -7,8 +7,9 @@ import Zolvek.Core
 ItemDelegate {
     id: entry
 
-    property int codePoint
-    property alias label: caption.text
+    // The glyph's name (see IconGlyph).
+    property string iconName
+    property string label
 
     topPadding: AppDimens.space8
     bottomPadding: AppDimens.space8
@@ -18,13 +19,12 @@ ItemDelegate {
         spacing: AppDimens.space16
 
         IconGlyph {
-            codePoint: entry.codePoint
+            name: entry.iconName
             size: AppDimens.iconSize24
             Layout.preferredWidth: AppDimens.space32
         }
         Label {
-            id: caption
-
+            text: entry.label
             font.pixelSize: AppDimens.fontSize16
             elide: Text.ElideRight
             Layout.fillWidth: true

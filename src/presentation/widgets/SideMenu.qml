@@ -134,7 +134,7 @@ Item {
 
                         MenuEntry {
                             objectName: "aboutUsEntry"
-                            codePoint: 0xE901
+                            iconName: "logo"
                             label: L10n.aboutUs
                             Layout.fillWidth: true
                             onClicked: Navigator.toNamed("/about_us_page")
@@ -142,7 +142,7 @@ Item {
                         MenuDivider {}
                         MenuEntry {
                             objectName: "termsAndConditionsEntry"
-                            codePoint: 0xE902
+                            iconName: "terms"
                             label: L10n.termsAndConditions
                             Layout.fillWidth: true
                             onClicked: Navigator.toNamed("/terms_and_conditions_page")
@@ -150,7 +150,7 @@ Item {
                         MenuDivider {}
                         MenuEntry {
                             objectName: "contactUsEntry"
-                            codePoint: 0xE903
+                            iconName: "contact"
                             label: L10n.contactUs
                             Layout.fillWidth: true
                             onClicked: Navigator.toNamed("/contact_us_page")
@@ -165,7 +165,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
 
                 IconGlyph {
-                    codePoint: 0xE901
+                    name: "logo"
                     size: AppDimens.space36
                     Layout.alignment: Qt.AlignHCenter
                 }

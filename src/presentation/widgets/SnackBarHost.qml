@@ -65,7 +65,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "errorOutline"
                 size: AppDimens.iconSize24
-                color: "#F44336"
+                color: AppThemes.errorIconColor
             }
             Label {
                 objectName: "snackBarMessage"

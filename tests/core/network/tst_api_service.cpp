@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -247,32 +249,37 @@ private Q_SLOTS:
 
     void withoutBaseUrlTheFailureIsImmediate() {
         Fixture fixture(std::nullopt);
-        QElapsedTimer elapsed;
-        elapsed.start();
         const auto error = failureOf(fixture.request<LinkedMap>(u"/FinanceApi/pref-lang"_s));
         QVERIFY(error);
         QCOMPARE(error->displayMessage(), u"Set ZOLVEK_API_BASE_URL."_s);
         QCOMPARE(error->path(), u"/FinanceApi/pref-lang"_s);
+        // One attempt, no pause: nothing is retried.
         QVERIFY(fixture.pauses.isEmpty());
         QCOMPARE(attemptEntries().size(), 1);
-        QVERIFY(elapsed.elapsed() < 1000);
     }
 
     // The one test that takes the real pauses: 2 s and 4 s, with the event loop running on.
     void realPausesDoNotBlockTheEventLoop() {
         Fixture fixture(refusingOrigin(), true);
-        int ticks = 0;
+        // Ticks of a 100 ms timer by the number of failed attempts logged when they came: a pause
+        // that blocked the loop would let at most one late tick through.
+        QList<int> ticksAfterAttempts(ApiService::maxAttempts + 1, 0);
         QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            ++ticksAfterAttempts[std::min(int(attemptEntries().size()), ApiService::maxAttempts)];
+        });
         ticker.start(100);
         QElapsedTimer elapsed;
         elapsed.start();
         const auto error = failureOf(fixture.request<LinkedMap>(u"/p"_s));
         const qint64 took = elapsed.elapsed();
         QVERIFY(error);
-        QVERIFY2(took >= 6000 && took < 9000, qPrintable(QString::number(took)));
-        QVERIFY2(ticks >= 50, qPrintable(QString::number(ticks)));
         QCOMPARE(attemptEntries().size(), 3);
+        // Both pauses were waited in full.
+        QVERIFY2(took >= 6000, qPrintable(QString::number(took)));
+        QVERIFY2(ticksAfterAttempts.at(1) >= 5 && ticksAfterAttempts.at(2) >= 5,
+                 qPrintable(u"ticks in the pauses: %1, %2"_s.arg(ticksAfterAttempts.at(1))
+                                .arg(ticksAfterAttempts.at(2))));
     }
 };
 

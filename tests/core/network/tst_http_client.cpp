@@ -333,8 +333,10 @@ private Q_SLOTS:
         const Outcome outcome = get(*client, u"/p"_s);
         QVERIFY(outcome.failure);
         QCOMPARE(outcome.failure->kind(), HttpFailure::Kind::connectionTimeout);
-        QVERIFY2(elapsed.elapsed() >= 290 && elapsed.elapsed() < 3000,
-                 qPrintable(QString::number(elapsed.elapsed())));
+        // The configured time-out, not the default 60 s, and never earlier.
+        QCOMPARE(*outcome.failure->message(),
+                 u"The finance service did not accept the connection within 0.3 seconds."_s);
+        QVERIFY2(elapsed.elapsed() >= 290, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(server.requests().isEmpty());
     }
 

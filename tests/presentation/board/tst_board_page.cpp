@@ -1,19 +1,23 @@
 // Qt Quick tests of the board: the page's sections, the row card and its icon, the letter
 // banner and the management sheet. The QML cases live in cases/; this file prepares the engine
-// as main.cpp does (Material style, fonts, the network image cache) and gives them, through the
-// singleton TestBoard (module Zolvek.Test), a stand-in board controller, a stand-in application
-// controller, a picture server on 127.0.0.1 and a journal of what reached the desktop.
+// as start-up does (Material style, fonts, the network image cache, the service registry, the
+// routes) with the real board and application controllers, fed by a finance service on
+// 127.0.0.1 (the singleton Services, module Zolvek.Test). The singleton TestBoard gives the
+// cases a picture server, the board route and a journal of what reached the desktop.
 
+#include "core/settings/run_options.h"
 #include "data/model/currencies_board_response.h"
 #include "data/model/letter_response.h"
-#include "platform/app_locale.h"
-#include "platform/controller.h"
 #include "platform/controller_registry.h"
 #include "platform/frame_scheduler.h"
-#include "presentation/controllers/currency_board_list_model.h"
+#include "platform/navigator.h"
+#include "platform/uncaught_errors.h"
+#include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/theme/app_fonts.h"
 #include "presentation/widgets/currency_board/network_image_cache.h"
+#include "routes/app_pages.h"
 #include "support/loopback_server.h"
+#include "support/loopback_services.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -21,11 +25,11 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <chrono>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -64,120 +68,20 @@ QByteArray pngOf(QColor colour) {
 
 } // namespace
 
-// Stands in for ZolvekAppController: the two observables the frame and the page read.
-class FakeAppController : public Controller {
-    Q_OBJECT
-    Q_PROPERTY(QString currentLocale READ currentLocale NOTIFY currentLocaleChanged)
-    Q_PROPERTY(int selectedCurrency READ selectedCurrency NOTIFY selectedCurrencyChanged)
-
-public:
-    [[nodiscard]] QString currentLocale() const { return m_currentLocale; }
-    [[nodiscard]] int selectedCurrency() const { return m_selectedCurrency; }
-    void setSelectedCurrency(int type) {
-        m_selectedCurrency = type;
-        Q_EMIT selectedCurrencyChanged();
-    }
-    Q_INVOKABLE void changeLocale(const QString& code) {
-        m_currentLocale = code;
-        Q_EMIT currentLocaleChanged();
-    }
-
-Q_SIGNALS:
-    void currentLocaleChanged();
-    void selectedCurrencyChanged();
-
-private:
-    QString m_currentLocale;
-    int m_selectedCurrency = 4; // dollar
-};
-
-// Stands in for CurrencyBoardPageController: the state the page reads, set by the cases, and
-// the operations the page calls, written into the journal.
-class FakeBoardController : public Controller {
-    Q_OBJECT
-    Q_PROPERTY(bool isLoading MEMBER m_isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool refreshing MEMBER m_refreshing NOTIFY refreshingChanged)
-    Q_PROPERTY(CurrencyBoardListModel* displayCurrencies READ displayCurrencies CONSTANT)
-    Q_PROPERTY(QVariantList boardCurrencies MEMBER m_boardCurrencies NOTIFY boardCurrenciesChanged)
-    Q_PROPERTY(LetterResponse letter READ letter NOTIFY letterChanged)
-
-public:
-    explicit FakeBoardController(std::function<void(QString)> record)
-        : m_record(std::move(record)) {}
-
-    [[nodiscard]] CurrencyBoardListModel* displayCurrencies() { return &m_rows; }
-    [[nodiscard]] LetterResponse letter() const { return m_letter; }
-
-    void setLoading(bool loading) {
-        m_isLoading = loading;
-        Q_EMIT isLoadingChanged();
-    }
-    void setRefreshing(bool refreshing) {
-        m_refreshing = refreshing;
-        Q_EMIT refreshingChanged();
-    }
-    void setRows(QList<CurrenciesBoardResponse> rows) {
-        m_boardCurrencies.clear();
-        for (const auto& row : rows)
-            m_boardCurrencies.append(QVariant::fromValue(row));
-        Q_EMIT boardCurrenciesChanged();
-        m_rows.replaceAll(std::move(rows));
-    }
-    void setLetter(LetterResponse letter) {
-        m_letter = std::move(letter);
-        Q_EMIT letterChanged();
-    }
-
-    Q_INVOKABLE void pullToRefresh() {
-        m_record(u"pullToRefresh"_s);
-        setRefreshing(true);
-    }
-    Q_INVOKABLE void showCurrencySelectionBottomSheet() {
-        m_record(u"showCurrencySelectionBottomSheet"_s);
-        Q_EMIT currencySelectionSheetRequested();
-    }
-    [[nodiscard]] Q_INVOKABLE QStringList displayedSymbols() const {
-        QStringList symbols;
-        for (const auto& row : m_rows.rows())
-            symbols.append(row.symbol().value_or(QString()));
-        return symbols;
-    }
-    Q_INVOKABLE void saveCurrencySelection(const QStringList& symbols) {
-        m_record(u"saveCurrencySelection:"_s + symbols.join(u','));
-    }
-    Q_INVOKABLE void openRow(int index) { m_record(u"openRow:"_s + QString::number(index)); }
-
-Q_SIGNALS:
-    void isLoadingChanged();
-    void refreshingChanged();
-    void boardCurrenciesChanged();
-    void letterChanged();
-    void currencySelectionSheetRequested();
-
-private:
-    std::function<void(QString)> m_record;
-    bool m_isLoading = false;
-    bool m_refreshing = false;
-    CurrencyBoardListModel m_rows;
-    QVariantList m_boardCurrencies;
-    LetterResponse m_letter;
-};
-
+// Gives the cases the values the board's widgets take, a picture server, a clean state with the
+// board route open, and the journal of what reached the desktop.
 class TestBoard : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList journal READ journal NOTIFY journalChanged)
 
 public:
-    TestBoard() {
-        // Pictures: /red.png, /slow.png (answers after 1.5 s), anything else 404.
-        m_server.setHandler([](const LoopbackServer::Request& request) {
-            if (request.path == "/red.png" || request.path == "/slow.png") {
-                LoopbackServer::Response response =
-                    LoopbackServer::text(200, pngOf(Qt::red), "image/png");
-                if (request.path == "/slow.png")
-                    response.delay = std::chrono::milliseconds(1500);
-                return response;
-            }
+    explicit TestBoard(LoopbackServices& services)
+        : m_services(services) {
+        // Pictures: /red.png and /slow.png (the same, for cases that hold it back), anything
+        // else 404.
+        m_pictures.setHandler([](const LoopbackServer::Request& request) {
+            if (request.path == "/red.png" || request.path == "/slow.png")
+                return LoopbackServer::text(200, pngOf(Qt::red), "image/png");
             return LoopbackServer::text(404, "no such picture");
         });
     }
@@ -186,41 +90,30 @@ public:
 
     // An address on the picture server.
     Q_INVOKABLE QString pictureUrl(const QString& path) const {
-        return QString::fromLatin1(m_server.url(path.toLatin1()));
+        return QString::fromLatin1(m_pictures.url(path.toLatin1()));
     }
+    // Pictures wait until releasePictures(): a case sees what shows while one loads.
+    Q_INVOKABLE void holdPictures() { m_pictures.hold(); }
+    Q_INVOKABLE void releasePictures() { m_pictures.release(); }
 
-    // A clean state: the stand-in controllers registered, no rows, not loading, Dollar shown.
+    // A clean state: a later start of the program with the board route open, as the splash
+    // leaves it (its controller is built when a page asks for it), and an empty journal.
     Q_INVOKABLE void reset() {
-        ControllerRegistry::instance().clear();
-        m_app = std::make_shared<FakeAppController>();
-        m_board = std::make_shared<FakeBoardController>(
-            [this](QString entry) { record(std::move(entry)); });
-        ControllerRegistry::instance().put(u"ZolvekAppController"_s, m_app);
-        ControllerRegistry::instance().put(u"CurrencyBoardPageController"_s, m_board);
-        AppLocale::instance().updateLocale({});
+        m_pictures.release();
+        m_services.restart();
+        Navigator::instance().offAllNamed(QString::fromLatin1(AppPages::currencyBoardPage));
         m_journal.clear();
         Q_EMIT journalChanged();
     }
 
-    Q_INVOKABLE void setLoading(bool loading) { m_board->setLoading(loading); }
-    Q_INVOKABLE void setRefreshing(bool refreshing) { m_board->setRefreshing(refreshing); }
-    Q_INVOKABLE void setSelectedCurrency(int type) { m_app->setSelectedCurrency(type); }
-    // Rows as maps with the record's field names; a missing key is a missing field.
-    Q_INVOKABLE void setRows(const QVariantList& rows) {
-        QList<CurrenciesBoardResponse> records;
-        for (const auto& row : rows)
-            records.append(rowFrom(row.toMap()));
-        m_board->setRows(std::move(records));
+    // Loads the board again as the periodic refresh does: loading, but no pull.
+    Q_INVOKABLE void reloadAsTheTimerDoes() {
+        auto* board = ControllerRegistry::instance().find<CurrencyBoardPageController>();
+        if (!board)
+            qFatal("no board controller: the board route is not open");
+        UncaughtErrors::runDetached(board->fetchCurrencies());
     }
-    Q_INVOKABLE void setLetter(const QVariantMap& map) {
-        m_board->setLetter(LetterResponse(LetterResponse::Fields{
-            .name = optionalOf<QString>(map, u"name"_s),
-            .description = optionalOf<QString>(map, u"description"_s),
-            .link = optionalOf<QString>(map, u"link"_s),
-            .image = optionalOf<QString>(map, u"image"_s),
-            .isActive = optionalOf<bool>(map, u"isActive"_s),
-        }));
-    }
+
     // A letter as the controller hands it, for cases that drive the banner alone.
     Q_INVOKABLE QVariant letterOf(const QVariantMap& map) const {
         return QVariant::fromValue(LetterResponse(LetterResponse::Fields{
@@ -231,8 +124,16 @@ public:
             .isActive = optionalOf<bool>(map, u"isActive"_s),
         }));
     }
+    // A row as the controller hands it, for cases that drive the card or the sheet alone.
     Q_INVOKABLE QVariant rowOf(const QVariantMap& map) const {
         return QVariant::fromValue(rowFrom(map));
+    }
+
+    // The product's timings, but no timed reload of the board during a case.
+    [[nodiscard]] static RunOptions options() {
+        RunOptions options;
+        options.refreshPeriod = std::chrono::hours(24);
+        return options;
     }
 
 public Q_SLOTS:
@@ -248,10 +149,9 @@ private:
         Q_EMIT journalChanged();
     }
 
-    LoopbackServer m_server;
+    LoopbackServices& m_services;
+    LoopbackServer m_pictures;
     QStringList m_journal;
-    std::shared_ptr<FakeAppController> m_app;
-    std::shared_ptr<FakeBoardController> m_board;
 };
 
 class Setup : public QObject {
@@ -263,16 +163,20 @@ public:
 
 public Q_SLOTS:
     void applicationAvailable() {
-        QStandardPaths::setTestModeEnabled(true);
         QQuickStyle::setStyle(u"Material"_s);
         AppFonts::install();
+        // As start-up wires the service registry and the route layer; no view shows the routes,
+        // so a route that leaves closes its controllers at once.
+        m_services = std::make_unique<LoopbackServices>();
+        AppPages::install(Navigator::instance(), TestBoard::options());
         FrameScheduler::install(ControllerRegistry::instance());
         m_imageCache = std::make_unique<NetworkImageCache>(m_cacheDir.path());
-        m_board = std::make_unique<TestBoard>();
+        m_board = std::make_unique<TestBoard>(*m_services);
         for (const auto& scheme : linkSchemes)
             QDesktopServices::setUrlHandler(scheme, m_board.get(), "openUrl");
         m_board->reset();
         qmlRegisterSingletonInstance("Zolvek.Test", 1, 0, "TestBoard", m_board.get());
+        qmlRegisterSingletonInstance("Zolvek.Test", 1, 0, "Services", m_services.get());
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -283,12 +187,16 @@ public Q_SLOTS:
     void cleanupTestCase() {
         for (const auto& scheme : linkSchemes)
             QDesktopServices::unsetUrlHandler(scheme);
+        m_services->release();
         ControllerRegistry::instance().clear();
     }
 
 private:
+    // Before the application: the preferences store is this run's own.
+    TemporaryHome m_home;
     QTemporaryDir m_cacheDir;
     std::unique_ptr<NetworkImageCache> m_imageCache;
+    std::unique_ptr<LoopbackServices> m_services;
     std::unique_ptr<TestBoard> m_board;
 };
 

@@ -51,6 +51,37 @@ QStringList symbolsOf(const QList<CurrenciesBoardResponse>& rows) {
     return symbols;
 }
 
+// "EUR 1.2/20/21": a row's symbol with its price, buy price and sell price ("-" when missing).
+QString pricesText(const QVariant& symbol, const QVariant& price, const QVariant& buyPrice,
+                   const QVariant& sellPrice) {
+    const auto number = [](const QVariant& value) {
+        return value.isNull() ? u"-"_s : QString::number(value.toDouble(), 'g', 15);
+    };
+    return symbol.toString() + u' ' + number(price) + u'/' + number(buyPrice) + u'/' +
+           number(sellPrice);
+}
+
+QString pricesOf(const CurrenciesBoardResponse& row) {
+    const auto orNull = [](const std::optional<double>& value) {
+        return value ? QVariant(*value) : QVariant();
+    };
+    return pricesText(row.symbol().value_or(QString()), orNull(row.price()), orNull(row.buyPrice()),
+                      orNull(row.sellPrice()));
+}
+
+// The rows as a view reads them from the model.
+QStringList shownRows(const CurrencyBoardListModel* model) {
+    QStringList rows;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex index = model->index(i);
+        rows.append(pricesText(index.data(CurrencyBoardListModel::SymbolRole),
+                               index.data(CurrencyBoardListModel::PriceRole),
+                               index.data(CurrencyBoardListModel::BuyPriceRole),
+                               index.data(CurrencyBoardListModel::SellPriceRole)));
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestCurrencyBoardPageController : public QObject {
@@ -82,14 +113,27 @@ private:
             });
     }
 
-    // Starts the controller and waits until its first board has been applied.
+    // Starts the controller and waits until its first board is on screen.
     [[nodiscard]] std::unique_ptr<CurrencyBoardPageController> started() {
         auto controller = makeController();
-        QSignalSpy applied(controller->displayCurrenciesModel(), &QAbstractItemModel::modelReset);
         controller->onReady();
-        if (!QTest::qWaitFor([&] { return applied.size() >= 2; }, 5000))
-            qWarning("the board was not applied");
+        if (!QTest::qWaitFor([&] { return showsTheBoardConverted(*controller); }))
+            qWarning("the board was not shown");
         return controller;
+    }
+
+    // A board has arrived, and the model shows its chosen rows in board order, each priced in
+    // the display currency from the rate groups held.
+    [[nodiscard]] bool showsTheBoardConverted(CurrencyBoardPageController& controller) const {
+        if (controller.boardCurrencies().isEmpty())
+            return false;
+        const QString target = CurrencyConvertorTypes::symbol(m_app->selectedCurrency());
+        QStringList expected;
+        for (const auto& row : controller.boardCurrencies()) {
+            if (row.symbol() && controller.savedSymbols().contains(*row.symbol()))
+                expected.append(pricesOf(controller._convertCurrencyTo(row, target)));
+        }
+        return shownRows(controller.displayCurrenciesModel()) == expected;
     }
 
 private Q_SLOTS:
@@ -240,6 +284,34 @@ private Q_SLOTS:
         QVERIFY(!controller->autoRefreshActive());
         QTest::qWait(300);
         QCOMPARE(m_finance->hits.value(boardPath), 1);
+    }
+
+    // Each board answer, each save in the sheet and each change of the display currency
+    // rebuilds the rows once, and a view never sees the received (unconverted) prices.
+    void eachChangeRebuildsTheRowsOnceConverted() {
+        QList<QStringList> resets;
+        auto controller = makeController();
+        const CurrencyBoardListModel* model = controller->displayCurrenciesModel();
+        connect(model, &QAbstractItemModel::modelReset, this,
+                [&resets, model] { resets.append(shownRows(model)); });
+        QSignalSpy boards(controller.get(), &CurrencyBoardPageController::boardCurrenciesChanged);
+        const QStringList inDollars{u"TMN 50000/50000/50000"_s, u"EUR 1.2/20/21"_s};
+
+        controller->onReady();
+        QTRY_COMPARE(boards.size(), 1);
+        QCOMPARE(resets, QList<QStringList>{inDollars});
+
+        controller->pullToRefresh();
+        QTRY_COMPARE(boards.size(), 2);
+        QCOMPARE(resets, (QList<QStringList>{inDollars, inDollars}));
+
+        controller->saveCurrencySelection({u"EUR"_s});
+        QCOMPARE(resets.size(), 3);
+        QCOMPARE(resets.last(), QStringList{u"EUR 1.2/20/21"_s});
+
+        controller->onCurrencyChanged(CurrencyConvertorType::toman);
+        QCOMPARE(resets.size(), 4);
+        QCOMPARE(resets.last(), QStringList{u"EUR 60000/1000000/1050000"_s});
     }
 
     void pullToRefreshSpinsUntilTheBoardIsHandled() {

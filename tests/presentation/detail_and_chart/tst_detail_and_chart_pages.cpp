@@ -15,6 +15,7 @@
 #include "platform/navigator.h"
 #include "presentation/binding/currency_board_chart_page_binding.h"
 #include "presentation/binding/currency_board_detail_page_binding.h"
+#include "presentation/controllers/zolvek_app_controller.h"
 #include "presentation/theme/app_fonts.h"
 #include "support/loopback_server.h"
 #include "utils/formatters.h"
@@ -37,7 +38,10 @@ class PagesFixture : public QObject {
 
 public:
     PagesFixture() {
-        m_server.setHandler([this](const LoopbackServer::Request&) {
+        m_server.setHandler([this](const LoopbackServer::Request& request) {
+            // The application controller's one question at start: English.
+            if (request.path == "/FinanceApi/pref-lang")
+                return LoopbackServer::json(200, R"({"lang":"en","currency":"USD_IST"})");
             ++m_seriesRequests;
             Q_EMIT seriesRequestsChanged();
             return m_answer;
@@ -120,6 +124,8 @@ public Q_SLOTS:
         settings.token = u"pages-token"_s;
         configureDependencies(serviceRegistry(), settings);
         FrameScheduler::install(ControllerRegistry::instance());
+        // The frame of every page reads the application controller, as in the program.
+        ControllerRegistry::instance().put(serviceRegistry().get<ZolvekAppController>());
         m_fixture->useRoutes();
         qmlRegisterSingletonInstance("Zolvek.Test", 1, 0, "PagesFixture", m_fixture.get());
     }

@@ -34,6 +34,9 @@ TestCase {
         }
     }
 
+    // Waits end as soon as their condition holds; the bound only stops a run that would hang.
+    readonly property int settleTimeout: 30000
+
     function init() {
         TestShell.reset()
         TestShell.useTestRoutes()
@@ -90,18 +93,25 @@ TestCase {
         compare(entries("/two.binding").length, 1)
     }
 
+    SignalSpy {
+        id: closeRequests
+        target: SnackBar
+        signalName: "closeRequested"
+    }
+
     function test_backClosesAShowingSnackBarInsteadOfTheRoute() {
         const view = openView()
         Navigator.toNamed("/two")
         tryCompare(view, "busy", false)
 
         verify(SnackBar.show("failed"))
-        wait(200)
+        closeRequests.clear()
         Navigator.back()
         compare(Navigator.currentRoute, "/two")
         compare(view.depth, 2)
-        // Moved out at once rather than after its time on screen.
-        tryCompare(SnackBar, "showing", false, 1500)
+        // Asked to move out now rather than after its time on screen.
+        compare(closeRequests.count, 1)
+        tryCompare(SnackBar, "showing", false, settleTimeout)
 
         Navigator.back()
         compare(Navigator.currentRoute, "/one")

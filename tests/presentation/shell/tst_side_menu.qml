@@ -4,8 +4,9 @@ import Zolvek
 import Zolvek.Core
 import Zolvek.Test
 
-// The board page's frame and side menu with the application's routes: the entries open the
-// legal pages, the selectors call the controllers, the footer shows the short version.
+// The board page's frame and side menu with the application's routes and their real
+// controllers: the entries open the legal pages, the selectors reach the controllers (what they
+// chose shows and is stored), the footer shows the short version.
 TestCase {
     id: testCase
 
@@ -15,6 +16,10 @@ TestCase {
     // Objects made in a case are its children: they show only when it does.
     visible: true
     when: windowShown
+
+    // Waits on the loopback service end as soon as their condition holds; the bound only stops
+    // a run that would hang.
+    readonly property int settleTimeout: 30000
 
     Component {
         id: viewComponent
@@ -27,17 +32,28 @@ TestCase {
 
     property var view: null
 
+    function rateGroup(symbol, price) {
+        return [{title: symbol, symbol: symbol, price: price, current: price, buyPrice: price,
+                 sellPrice: price, isRegister: true, cashGroupId: 1, subCash: false, exFee: 0}]
+    }
+
     function init() {
         TestShell.reset()
         TestShell.useAppRoutes()
+        // One registered row of 600 000 Toman: 10 Dollars at 60 000, 8 Euros at 75 000.
+        Services.answer("board", 200, JSON.stringify([
+            {title: "US Dollar", symbol: "USD", price: 600000, buyPrice: 600000,
+             sellPrice: 600000, isRegister: true}]))
+        Services.answer("rateGroups", 200, JSON.stringify({
+            USD_IST: rateGroup("USD", 60000), EUR_IST: rateGroup("EUR", 75000)}))
         view = createTemporaryObject(viewComponent, testCase)
         verify(view)
         tryCompare(view, "busy", false)
     }
 
+    // The next init() resets: the pages read their controllers until the view has gone.
     function cleanup() {
         view = null
-        TestShell.reset()
     }
 
     function openMenu() {
@@ -92,25 +108,39 @@ TestCase {
         verify(board.menuOpened)
     }
 
+    // The price the board's first row shows, once there is one.
+    function firstPrice(board) {
+        const row = findChild(board, "boardRow")
+        return row ? findChild(row, "price").text : ""
+    }
+
     function test_theLanguageSelectorCallsChangeLocale() {
         const board = openMenu()
+        const app = Controllers.find("ZolvekAppController")
         const field = findChild(board, "languageField")
-        compare(field.currentText, "EN") // nothing applied yet
+        compare(app.currentLocale, "en") // the saved choice's default
+        compare(field.currentText, "EN")
 
         choose(field, 5)
-        compare(TestShell.journal, ["changeLocale:de"])
+        // Applied and stored by the application controller.
+        compare(app.currentLocale, "de")
         compare(AppLocale.currentLocale, "de")
+        compare(Services.preference("app_locale"), "de")
         compare(field.currentText, "DE")
         tryCompare(findChild(board, "menuTitle"), "text", "Menü")
 
-        // The language already selected counts as a choice too.
+        // The language already selected counts as a choice too: it is stored again.
+        Services.removePreference("app_locale")
         choose(field, 5)
-        compare(TestShell.journal, ["changeLocale:de", "changeLocale:de"])
+        compare(Services.preference("app_locale"), "de")
+        compare(app.currentLocale, "de")
     }
 
     function test_persianMirrorsThePageAndTheMenu() {
         const board = openMenu()
         choose(findChild(board, "languageField"), 1)
+        compare(Controllers.find("ZolvekAppController").currentLocale, "fa")
+        compare(Services.preference("app_locale"), "fa")
         compare(AppLocale.currentLocale, "fa")
         compare(findChild(board, "menuTitle").text, "منو")
 
@@ -126,20 +156,27 @@ TestCase {
 
     function test_theCurrencySelectorCallsTheBoardController() {
         const board = openMenu()
+        const app = Controllers.find("ZolvekAppController")
+        tryVerify(() => firstPrice(board) === "10.0000", settleTimeout, "the board in Dollars")
         const field = findChild(board, "currencyField")
         compare(field.currentIndex, 4) // dollar, the application controller's
         compare(field.currentText, L10n.currencyDollar)
 
         choose(field, 1)
-        compare(TestShell.journal, ["onCurrencyChanged:1"])
-        // It shows the application controller's choice, which the board controller sets.
-        compare(field.currentIndex, 4)
-        TestShell.setSelectedCurrency(1)
+        // The board controller sets the application controller's choice, stores it and shows
+        // the board in it; the field shows that choice.
+        compare(app.selectedCurrency, CurrencyConvertorType.CurrencyConvertorType.euro)
+        compare(Services.preference("saved_currency_drop_down_type"), "euro")
+        compare(Services.preference("saved_currency_type"), "EUR_IST")
+        compare(field.currentIndex, 1)
         compare(field.currentText, L10n.currencyEuro)
+        tryVerify(() => firstPrice(board) === "8.0000", settleTimeout, "the board in Euros")
 
-        // Euro again, already shown: still a choice.
+        // Euro again, already shown: still a choice, stored again.
+        Services.removePreference("saved_currency_drop_down_type")
         choose(field, 1)
-        compare(TestShell.journal, ["onCurrencyChanged:1", "onCurrencyChanged:1"])
+        compare(Services.preference("saved_currency_drop_down_type"), "euro")
+        compare(app.selectedCurrency, CurrencyConvertorType.CurrencyConvertorType.euro)
     }
 
     function test_theFooterShowsTheVersionUpToItsFirstDash() {

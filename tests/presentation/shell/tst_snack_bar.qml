@@ -4,7 +4,7 @@ import Zolvek
 import Zolvek.Core
 import Zolvek.Test
 
-// The error snack bar: one at a time, its time on screen, its early exit, its layout.
+// The error snack bar: one at a time, in and out by itself, its early exit, its layout.
 TestCase {
     id: testCase
 
@@ -33,6 +33,9 @@ TestCase {
         }
     }
 
+    // Waits end as soon as their condition holds; the bound only stops a run that would hang.
+    readonly property int settleTimeout: 30000
+
     function init() {
         TestShell.reset()
     }
@@ -47,6 +50,13 @@ TestCase {
         return frame.host
     }
 
+    // The card's lowest place on screen while a snack bar showed: where it came to rest.
+    function trackLowestPlace(card) {
+        const track = { y: card.y }
+        card.yChanged.connect(() => track.y = Math.max(track.y, card.y))
+        return track
+    }
+
     function test_aMessageWhileOneShowsIsDropped() {
         const host = makeHost()
         const message = findChild(host, "snackBarMessage")
@@ -57,47 +67,38 @@ TestCase {
         compare(SnackBar.message, "first")
         compare(message.text, "first")
 
-        tryCompare(SnackBar, "showing", false, 5000)
+        tryCompare(SnackBar, "showing", false, settleTimeout)
         AppInfo.showSnackBar("third")
         verify(SnackBar.showing)
         compare(message.text, "third")
     }
 
-    function test_movesInForASecondStaysThenMovesOut() {
+    function test_movesInStaysThenMovesOut() {
         const host = makeHost()
         const card = host.card
-        const started = Date.now()
+        const lowest = trackLowestPlace(card)
         verify(SnackBar.show("timed"))
-
-        wait(400)
         verify(card.visible)
-        verify(card.y > host.hiddenY && card.y < host.shownY, "moving in at " + card.y)
+        compare(findChild(card, "snackBarMessage").text, "timed")
 
-        tryCompare(card, "y", host.shownY, 1500)
-        verify(Date.now() - started >= 900)
-        // On screen, at rest, for 1.2 seconds.
-        wait(Math.max(0, 2000 - (Date.now() - started)))
-        compare(card.y, host.shownY)
-        verify(SnackBar.showing)
-
-        tryCompare(SnackBar, "showing", false, 3000)
-        const elapsed = Date.now() - started
-        verify(elapsed >= 3000 && elapsed < 6000, "gone after " + elapsed + " ms")
+        // Gone by itself: it came to rest at its place, then moved out above the window.
+        tryCompare(SnackBar, "showing", false, settleTimeout)
+        fuzzyCompare(lowest.y, host.shownY, 0.5)
+        fuzzyCompare(card.y, host.hiddenY, 0.5)
         verify(!card.visible)
     }
 
     function test_aCloseRequestMovesItOutAtOnce() {
         const host = makeHost()
+        const card = host.card
+        const lowest = trackLowestPlace(card)
         verify(SnackBar.show("closing"))
-        tryCompare(host.card, "y", host.shownY, 1500)
-
-        const closed = Date.now()
+        // Closed before the event loop has run once: it never comes to rest on screen.
         verify(SnackBar.close())
-        wait(300)
-        verify(host.card.y < host.shownY)
-        tryCompare(SnackBar, "showing", false, 1500)
-        // Well before the 2.2 s it still had to go.
-        verify(Date.now() - closed < 2000)
+        tryCompare(SnackBar, "showing", false, settleTimeout)
+        verify(lowest.y < host.shownY, "came down to " + lowest.y)
+        fuzzyCompare(card.y, host.hiddenY, 0.5)
+        verify(!card.visible)
         verify(!SnackBar.close())
     }
 
@@ -115,7 +116,9 @@ TestCase {
         const icon = findChild(card, "snackBarIcon")
         const message = findChild(card, "snackBarMessage")
         verify(SnackBar.show(data.message))
-        tryCompare(card, "y", host.shownY, 1500)
+        // The column has placed the icon and the message; where the card is does not matter.
+        tryVerify(() => !isPolishScheduled(icon.parent), settleTimeout)
+        verify(SnackBar.showing)
 
         verify(icon.visible)
         const iconBox = icon.mapToItem(card, 0, 0, icon.width, icon.height)

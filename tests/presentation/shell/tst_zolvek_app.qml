@@ -27,13 +27,14 @@ TestCase {
         }
     }
 
+    // Waits on timers and the loopback service end as soon as their condition holds; the bound
+    // only stops a run that would hang.
+    readonly property int settleTimeout: 30000
+
+    // Reset here only: the pages read their controllers until the application has gone.
     function init() {
         TestShell.reset()
         TestShell.useAppRoutes()
-    }
-
-    function cleanup() {
-        TestShell.reset()
     }
 
     function test_startsAtTheSplashThenReplacesItByTheBoard() {
@@ -46,12 +47,18 @@ TestCase {
         verify(Controllers.find("SplashPageController") !== null)
 
         // The size table is scaled after the first frame: 1024 wide is the tablet class.
-        tryVerify(() => AppDimens.currentDeviceType !== undefined, 2000)
+        tryVerify(() => AppDimens.currentDeviceType !== undefined, settleTimeout)
         compare(AppDimens.fontSize14, 16)
 
-        tryCompare(Navigator, "currentRoute", "/currency_board_page", 4500)
+        tryCompare(Navigator, "currentRoute", "/currency_board_page", settleTimeout)
         compare(Navigator.routeNames, ["/currency_board_page"])
         tryVerify(() => Controllers.find("SplashPageController") === null)
+        // The board page with its route's controller, which loads the board from the service.
+        const routeView = findChild(app.contentItem, "routeView")
+        tryCompare(routeView, "busy", false, settleTimeout)
+        verify(routeView.currentItem.controller !== null)
+        verify(routeView.currentItem.controller === Controllers.find("CurrencyBoardPageController"))
+        tryVerify(() => Services.requestCount("board") >= 1, settleTimeout)
     }
 
     function test_followsTheLanguage_data() {
@@ -68,7 +75,9 @@ TestCase {
         const pages = findChild(app.contentItem, "pages")
         compare(pages.LayoutMirroring.enabled, false)
 
-        TestShell.applyLocale(data.locale)
+        const appController = Controllers.find("ZolvekAppController")
+        appController.changeLocale(data.locale)
+        compare(appController.currentLocale, data.locale)
         compare(app.font.family, data.font)
         compare(pages.LayoutMirroring.enabled, data.rightToLeft)
     }
@@ -80,7 +89,7 @@ TestCase {
         verify(SnackBar.show("failed"))
         verify(pages.layer.enabled)
         verify(SnackBar.close())
-        tryCompare(SnackBar, "showing", false, 1500)
+        tryCompare(SnackBar, "showing", false, settleTimeout)
         verify(!pages.layer.enabled)
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Zolvek.Core
 
 // The frame of the About, Terms and Contact pages: back arrow, no menu, and a vertically
 // scrolling, start-aligned column. Children declared inside it go into that column.

@@ -43,9 +43,10 @@ Popup {
     }
 
     function save() {
-        const symbols = selectedSymbols.slice()
-        if (typeof saveHandler === "function")
-            saveHandler(symbols)
+        const symbols = sheet.selectedSymbols.slice()
+        const handler = sheet.saveHandler
+        if (typeof handler === "function")
+            handler(symbols)
         close()
     }
 
@@ -104,7 +105,9 @@ Popup {
         }
     }
 
-    contentItem: ColumnLayout {
+    // Content of the popup's own content item: a contentItem with ids inside cannot be deferred.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
 
         // The header, and the handle by which the sheet is dragged down.
@@ -133,7 +136,7 @@ Popup {
                 width: AppDimens.space36
                 height: AppDimens.space4
                 radius: height / 2
-                color: "#4A5150"
+                color: AppThemes.sheetHandleColor
             }
 
             RowLayout {
@@ -207,18 +210,25 @@ Popup {
                     required property var modelData
                     required property int index
 
-                    readonly property string title: modelData && modelData.title ? modelData.title : ""
-                    readonly property string symbol: modelData && modelData.symbol ? modelData.symbol : ""
-                    readonly property bool ticked: sheet.isSelected(symbol)
-                    readonly property color textColor: ticked ? AppThemes.accent : "#7D8483"
+                    readonly property string title: entry.modelData && entry.modelData.title
+                                                    ? entry.modelData.title : ""
+                    readonly property string symbol: entry.modelData && entry.modelData.symbol
+                                                     ? entry.modelData.symbol : ""
+                    // The sheet's ids, from an entry: "pragma ComponentBehavior: Bound", which
+                    // 6.4's lint asks for, makes 6.4 refuse to build the list's footer.
+                    // qmllint disable unqualified
+                    readonly property bool ticked: sheet.isSelected(entry.symbol)
+                    // qmllint enable unqualified
+                    readonly property color textColor: entry.ticked ? AppThemes.accent
+                                                                    : AppThemes.sheetEntryTextColor
 
-                    objectName: "sheetEntry_" + index
+                    objectName: "sheetEntry_" + entry.index
                     x: AppDimens.space16
-                    width: ListView.view.width - 2 * AppDimens.space16
+                    width: entry.ListView.view.width - 2 * AppDimens.space16
                     implicitHeight: entryRow.implicitHeight + 2 * AppDimens.space16
                     radius: AppDimens.space12
-                    color: ticked ? Qt.rgba(0.349, 0.847, 0.69, 0.14) : "#121615"
-                    border.width: ticked ? AppDimens.borderWidth : 0
+                    color: entry.ticked ? AppThemes.accentTint : AppThemes.sheetEntryBackground
+                    border.width: entry.ticked ? AppDimens.borderWidth : 0
                     border.color: AppThemes.accent
 
                     RowLayout {
@@ -250,7 +260,10 @@ Popup {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
+                        // The sheet's ids, from an entry (no Bound pragma on 6.4: see "ticked").
+                        // qmllint disable unqualified
                         onClicked: sheet.toggle(entry.modelData ? entry.modelData.symbol : "")
+                        // qmllint enable unqualified
                     }
                 }
 

@@ -46,7 +46,7 @@ Item {
         width: parent.width
         implicitHeight: column.implicitHeight + 2 * AppDimens.space16
         radius: AppDimens.space16
-        color: Qt.lighter(AppThemes.pageBackground, 1.45)
+        color: AppThemes.cardBackground
 
         ColumnLayout {
             id: column
@@ -113,7 +113,7 @@ Item {
                 Label {
                     objectName: "buyPrice"
                     text: card.buyPriceText
-                    color: "#65E554"
+                    color: AppThemes.boardBuyColor
                     font.pixelSize: AppDimens.fontSize14
                     font.bold: true
                 }
@@ -127,7 +127,7 @@ Item {
                 Label {
                     objectName: "sellPrice"
                     text: card.sellPriceText
-                    color: "#F96262"
+                    color: AppThemes.boardSellColor
                     font.pixelSize: AppDimens.fontSize14
                     font.bold: true
                 }

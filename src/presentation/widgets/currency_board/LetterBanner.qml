@@ -27,11 +27,26 @@ AbstractButton {
     readonly property bool _showsPicture: _hasValidImage && (!letter || letter.isActive !== false)
     // What the card shows: "picture", "placeholder" (the picture is loading) or "text".
     readonly property string content: {
-        if (!_showsPicture || picture.status === Image.Error || picture.status === Image.Null)
+        if (!banner._showsPicture || banner._pictureStatus === Image.Error
+                || banner._pictureStatus === Image.Null)
             return "text"
-        return picture.status === Image.Ready ? "picture" : "placeholder"
+        return banner._pictureStatus === Image.Ready ? "picture" : "placeholder"
     }
     readonly property string titleText: _name !== "" ? _name : "Letter"
+    // The status of the picture inside the card, which reports it: ids inside the contentItem
+    // would keep the toolkit from deferring it.
+    property int _pictureStatus: Image.Null
+
+    // Clips what it is the effect of to the card's rounded corners.
+    component RoundedClip: OpacityMask {
+        id: clip
+
+        maskSource: Rectangle {
+            width: clip.width
+            height: clip.height
+            radius: AppDimens.space16
+        }
+    }
 
     function _trimmed(field) {
         const value = letter ? letter[field] : undefined
@@ -55,28 +70,16 @@ AbstractButton {
     }
 
     background: Rectangle {
-        id: card
-
         color: "white"
         radius: AppDimens.space16
     }
 
     contentItem: Item {
-        id: body
-
         // Everything inside is clipped to the card's rounded corners.
         layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: body.width
-                height: body.height
-                radius: AppDimens.space16
-            }
-        }
+        layer.effect: RoundedClip {}
 
         Image {
-            id: picture
-
             objectName: "letterPicture"
             anchors.fill: parent
             // Loaded through the image cache, which makes http and https requests only.
@@ -85,6 +88,7 @@ AbstractButton {
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             visible: banner.content === "picture"
+            onStatusChanged: banner._pictureStatus = status
         }
 
         // _placeholderShimmer: a plain dark box while the picture loads.

@@ -10,7 +10,6 @@ Item {
 
     // The sweep's duration, one pass.
     readonly property int period: 1500
-    readonly property color shapeColor: "#3A403F"
 
     implicitHeight: card.height + AppDimens.space6
 
@@ -20,7 +19,7 @@ Item {
         width: parent.width
         height: content.height + 2 * AppDimens.space16
         radius: AppDimens.space16
-        color: Qt.lighter(AppThemes.pageBackground, 1.45)
+        color: AppThemes.cardBackground
 
         Item {
             id: content
@@ -45,7 +44,7 @@ Item {
                     width: AppDimens.space44
                     height: width
                     radius: width / 2
-                    color: placeholder.shapeColor
+                    color: AppThemes.placeholderShapeColor
                 }
                 Column {
                     anchors.right: parent.right
@@ -60,7 +59,7 @@ Item {
                             width: AppDimens.placeholderWidth
                             height: AppDimens.space12
                             radius: AppDimens.space24
-                            color: placeholder.shapeColor
+                            color: AppThemes.placeholderShapeColor
                         }
                     }
                 }
@@ -73,7 +72,7 @@ Item {
                     width: AppDimens.placeholderWidth
                     height: AppDimens.space12
                     radius: AppDimens.space24
-                    color: placeholder.shapeColor
+                    color: AppThemes.placeholderShapeColor
                 }
             }
 
@@ -92,9 +91,9 @@ Item {
                     height: bandArea.height
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0.0; color: "#00FFFFFF" }
-                        GradientStop { position: 0.5; color: "#40FFFFFF" }
-                        GradientStop { position: 1.0; color: "#00FFFFFF" }
+                        GradientStop { position: 0.0; color: AppThemes.placeholderShineEdgeColor }
+                        GradientStop { position: 0.5; color: AppThemes.placeholderShineColor }
+                        GradientStop { position: 1.0; color: AppThemes.placeholderShineEdgeColor }
                     }
 
                     // Left to right whatever the page's direction: x is not mirrored.

@@ -15,6 +15,14 @@ TestCase {
     visible: true
     when: windowShown
 
+    // Waits on the picture server and the animation end as soon as their condition holds; the
+    // bound only stops a run that would hang.
+    readonly property int settleTimeout: 30000
+
+    function cleanup() {
+        TestBoard.releasePictures()
+    }
+
     Component {
         id: itemComponent
 
@@ -132,6 +140,7 @@ TestCase {
     }
 
     function test_iconLoadsThroughTheCache() {
+        TestBoard.holdPictures()
         const icon = createTemporaryObject(iconComponent, testCase,
                                            {imageUrl: " " + TestBoard.pictureUrl("/slow.png") + " "})
         const spinner = findChild(icon, "spinner")
@@ -139,7 +148,8 @@ TestCase {
         const picture = findChild(icon, "picture")
         tryCompare(spinner, "visible", true)
         verify(!fallback.visible)
-        tryCompare(picture, "status", Image.Ready, 5000)
+        TestBoard.releasePictures()
+        tryCompare(picture, "status", Image.Ready, settleTimeout)
         verify(picture.visible)
         verify(!spinner.visible)
         verify(!fallback.visible)
@@ -149,7 +159,7 @@ TestCase {
     function test_iconFallbackWhenTheLoadFails() {
         const icon = createTemporaryObject(iconComponent, testCase,
                                            {imageUrl: TestBoard.pictureUrl("/missing.png")})
-        tryCompare(icon, "failed", true, 5000)
+        tryCompare(icon, "failed", true, settleTimeout)
         verify(findChild(icon, "fallback").visible)
         verify(!findChild(icon, "spinner").visible)
     }
@@ -165,20 +175,17 @@ TestCase {
         compare(sweep.duration, 1500)
         verify(sweep.loops < 0, "loops forever")
         verify(sweep.running)
-        // Left to right, and again.
+        // Left to right, and again: sampled until the band has been seen doing both.
         let previous = band.x
         let wrapped = false
         let advanced = false
-        const start = Date.now()
-        while (Date.now() - start < 1700) {
-            wait(40)
+        tryVerify(() => {
             if (band.x > previous)
                 advanced = true
             else if (band.x < previous)
                 wrapped = true
             previous = band.x
-        }
-        verify(advanced)
-        verify(wrapped)
+            return advanced && wrapped
+        }, settleTimeout, "the band moves right and starts again")
     }
 }

@@ -4,9 +4,9 @@ import Zolvek
 import Zolvek.Core
 import Zolvek.Test
 
-// The board page's sections under the stand-in controller: placeholders while loading, the
-// first row, the banner after it, the other rows built lazily, the bottom space; the pull, F5
-// and the add button.
+// The board page's sections under its real controller, fed by the loopback finance service:
+// placeholders while loading, the first row, the banner after it, the other rows built lazily,
+// the bottom space; the pull, F5, a tap on a row and the add button.
 TestCase {
     id: testCase
 
@@ -16,12 +16,34 @@ TestCase {
     visible: true
     when: windowShown
 
+    // Waits on the loopback service end as soon as their condition holds; the bound only stops
+    // a run that would hang.
+    readonly property int settleTimeout: 30000
+
     Component {
         id: pageComponent
 
         CurrencyBoardPage {
             anchors.fill: parent
         }
+    }
+
+    // What the controller reported since the page was opened.
+    SignalSpy {
+        id: boardsApplied
+        signalName: "boardCurrenciesChanged"
+    }
+    SignalSpy {
+        id: lettersReceived
+        signalName: "letterChanged"
+    }
+    SignalSpy {
+        id: refreshes
+        signalName: "refreshingChanged"
+    }
+    SignalSpy {
+        id: sheetRequests
+        signalName: "currencySelectionSheetRequested"
     }
 
     property var page: null
@@ -42,18 +64,51 @@ TestCase {
         return rows
     }
 
-    function init() {
-        TestBoard.reset()
+    // What the service answers; a key set to undefined is left out of the JSON.
+    function answerBoard(rows) {
+        Services.answer("board", 200, JSON.stringify(rows))
+    }
+    function answerLetter(letter) {
+        Services.answer("letter", 200, JSON.stringify(letter))
+    }
+
+    // The page as the board route shows it; its controller starts loading after the next frame.
+    function openPage() {
         page = createTemporaryObject(pageComponent, testCase)
         verify(page)
+        verify(page.controller)
         list = findChild(page, "boardList")
         verify(list)
+        for (const spy of [boardsApplied, lettersReceived, refreshes, sheetRequests]) {
+            spy.target = page.controller
+            spy.clear()
+        }
+    }
+
+    // Until the first board and letter answers have been handled.
+    function waitForFirstLoad() {
+        tryVerify(() => boardsApplied.count > 0 && lettersReceived.count > 0
+                        && !page.controller.isLoading, settleTimeout, "the first load")
+    }
+
+    function openLoadedPage() {
+        openPage()
+        waitForFirstLoad()
+    }
+
+    function init() {
+        TestBoard.reset()
+        // No rate groups: prices show as the service sends them.
+        Services.answer("rateGroups", 200, "{}")
     }
 
     function cleanup() {
+        // Nothing stays waiting on the service once the case is over.
+        Services.release()
+        for (const spy of [boardsApplied, lettersReceived, refreshes, sheetRequests])
+            spy.target = null
         page = null
         list = null
-        TestBoard.reset()
     }
 
     // The visible items of one objectName under the list's content, top to bottom.
@@ -76,46 +131,55 @@ TestCase {
     }
 
     function test_loadingShowsEightPlaceholdersOnly() {
-        TestBoard.setRows(rowsOf(3))
-        TestBoard.setLetter({name: "News"})
-        TestBoard.setLoading(true)
+        answerBoard(rowsOf(3))
+        answerLetter({name: "News"})
+        openLoadedPage()
+        tryVerify(() => shown("boardRow").length === 3)
+        compare(shown("letterBanner").length, 1)
+
+        // A reload in flight, as the periodic refresh starts one.
+        Services.hold()
+        TestBoard.reloadAsTheTimerDoes()
+        verify(page.controller.isLoading)
         tryCompare(list, "count", 0)
-        waitForRendering(list)
-        compare(shown("boardPlaceholder").length, 8)
+        tryVerify(() => shown("boardPlaceholder").length === 8)
         compare(shown("boardRow").length, 0)
         compare(shown("letterBanner").length, 0)
 
-        TestBoard.setLoading(false)
-        tryVerify(() => shown("boardRow").length === 3)
+        Services.release()
+        tryVerify(() => shown("boardRow").length === 3, settleTimeout)
         compare(shown("boardPlaceholder").length, 0)
         compare(shown("letterBanner").length, 1)
     }
 
     function test_loadingBeforeAnyRowsShowsThePlaceholders() {
         // As at start: the first answer has not come, the list has never had rows.
-        TestBoard.setLoading(true)
-        tryVerify(() => shown("boardPlaceholder").length === 8)
+        answerBoard(rowsOf(2))
+        Services.hold()
+        openPage()
+        tryVerify(() => shown("boardPlaceholder").length === 8, settleTimeout)
+        verify(page.controller.isLoading)
         compare(shown("boardRow").length, 0)
-        TestBoard.setRows(rowsOf(2))
-        TestBoard.setLoading(false)
-        tryVerify(() => shown("boardRow").length === 2)
+        Services.release()
+        tryVerify(() => shown("boardRow").length === 2, settleTimeout)
         compare(shown("boardPlaceholder").length, 0)
     }
 
     function test_noRowsShowsNoBannerButTheBottomSpace() {
-        TestBoard.setRows([])
-        waitForRendering(list)
+        answerBoard([])
+        openLoadedPage()
+        tryVerify(() => shown("listBottomInset").length === 1)
+        compare(list.count, 0)
         compare(shown("boardRow").length, 0)
         compare(shown("letterBanner").length, 0)
         compare(shown("boardPlaceholder").length, 0)
-        const inset = shown("listBottomInset")
-        compare(inset.length, 1)
-        compare(inset[0].height, AppDimens.listBottomInset)
+        compare(shown("listBottomInset")[0].height, AppDimens.listBottomInset)
     }
 
     function test_oneRowThenTheBanner() {
-        TestBoard.setRows([row("USD")])
-        TestBoard.setLetter({name: "Weekly letter"})
+        answerBoard([row("USD")])
+        answerLetter({name: "Weekly letter"})
+        openLoadedPage()
         tryVerify(() => shown("boardRow").length === 1)
         const first = shown("boardRow")[0]
         const banners = shown("letterBanner")
@@ -126,7 +190,8 @@ TestCase {
     }
 
     function test_manyRowsInOrderWithTheBannerAfterTheFirst() {
-        TestBoard.setRows([row("USD"), row("EUR"), row("AED"), row("GBP")])
+        answerBoard([row("USD"), row("EUR"), row("AED"), row("GBP")])
+        openLoadedPage()
         tryVerify(() => shown("boardRow").length === 4)
         compare(titlesShown(), ["Title USD", "Title EUR", "Title AED", "Title GBP"])
         const rows = shown("boardRow")
@@ -136,16 +201,15 @@ TestCase {
     }
 
     function test_rowsAreBuiltLazily() {
-        TestBoard.setRows(rowsOf(60))
+        answerBoard(rowsOf(60))
+        openLoadedPage()
         tryCompare(list, "count", 60)
-        waitForRendering(list)
+        tryVerify(() => shown("boardRow").length > 1, settleTimeout, "some rows are built")
         const built = shown("boardRow").length
-        verify(built > 1, "some rows are built")
         verify(built < 30, "only the rows near the view are built, not " + built)
         list.positionViewAtEnd()
-        waitForRendering(list)
-        const last = shown("boardRow").map(item => findChild(item, "title").text)
-        verify(last.indexOf("Title S59") >= 0)
+        tryVerify(() => titlesShown().indexOf("Title S59") >= 0, settleTimeout,
+                  "the last row is built at the end")
     }
 
     function test_pricesFollowTheDisplayCurrency_data() {
@@ -167,21 +231,39 @@ TestCase {
         ]
     }
     function test_pricesFollowTheDisplayCurrency(data) {
-        TestBoard.setSelectedCurrency(data.currency)
-        const fields = {title: "T", symbol: data.symbol, isRegister: false}
-        if (data.price !== undefined)
-            fields.price = data.price
-        TestBoard.setRows([fields])
-        tryVerify(() => shown("boardRow").length === 1)
-        compare(findChild(shown("boardRow")[0], "price").text, data.expected)
+        // A row that is not registered shows because the user chose it before.
+        Services.setPreference("saved_currencies", [data.symbol])
+        answerBoard([{title: "T", symbol: data.symbol, isRegister: false, price: data.price}])
+        openLoadedPage()
+        // The display currency as the side menu chooses it.
+        page.controller.onCurrencyChanged(data.currency)
+        compare(page.appController.selectedCurrency, data.currency)
+        const priceShown = () => {
+            const rows = shown("boardRow")
+            return rows.length === 1 ? findChild(rows[0], "price").text : "<" + rows.length + " rows>"
+        }
+        tryVerify(() => priceShown() === data.expected, settleTimeout, "the price of " + data.tag)
     }
 
     function test_tapOpensTheRowByIndex() {
-        TestBoard.setRows([row("USD"), row("EUR", {isRegister: undefined})])
+        // The second row is not registered: it shows because the user chose it.
+        Services.setPreference("saved_currencies", ["USD", "EUR"])
+        answerBoard([row("USD"), row("EUR", {isRegister: undefined})])
+        openLoadedPage()
         tryVerify(() => shown("boardRow").length === 2)
+
+        // Not registered: its chart, by the hour over the last 25 hours.
         mouseClick(shown("boardRow")[1])
+        compare(Navigator.currentRoute, "/currency_board_chart_page")
+        compare(Navigator.arguments().currency_board_data.symbol, "EUR")
+        compare(Navigator.arguments().time_series_request.symbol, "EUR/USD")
+        // Registered: its detail page.
         mouseClick(shown("boardRow")[0])
-        compare(TestBoard.journal, ["openRow:1", "openRow:0"])
+        compare(Navigator.currentRoute, "/currency_board_detail_page")
+        compare(Navigator.arguments().currency_board_data.symbol, "USD")
+        compare(Navigator.arguments().is_tmn, false)
+        compare(Navigator.routeNames, ["/currency_board_page", "/currency_board_chart_page",
+                                       "/currency_board_detail_page"])
     }
 
     function test_dragPastTheTopRefreshes_data() {
@@ -189,63 +271,91 @@ TestCase {
                 {tag: "long board", rows: 40}]
     }
     function test_dragPastTheTopRefreshes(data) {
-        TestBoard.setRows(rowsOf(data.rows))
-        waitForRendering(list)
+        answerBoard(rowsOf(data.rows))
+        openLoadedPage()
+        const boardRequests = Services.requestCount("board")
+        // The refresh's answer waits until the spinner has been seen.
+        Services.hold()
         const x = list.width / 2
-        // A short drag is no pull.
+        // A short drag is no pull: a pull sets the controller refreshing at once.
         mouseDrag(list, x, 150, 0, 30)
-        wait(50)
-        compare(TestBoard.journal, [])
+        compare(refreshes.count, 0)
+        tryCompare(list, "verticalOvershoot", 0)
+
         mousePress(list, x, 100)
         for (let y = 110; y <= 400; y += 10)
             mouseMove(list, x, y)
         verify(list.verticalOvershoot < -AppDimens.space60)
         tryVerify(() => findChild(page, "refreshIndicator").visible)
         mouseRelease(list, x, 400)
-        compare(TestBoard.journal, ["pullToRefresh"])
+        compare(refreshes.count, 1)
+        verify(page.controller.refreshing)
         verify(findChild(page, "refreshSpinner").visible)
         tryCompare(list, "verticalOvershoot", 0)
+        tryVerify(() => Services.requestCount("board") === boardRequests + 1, settleTimeout)
+
+        // The spinner stops once the board answer has been handled.
+        Services.release()
+        tryCompare(page.controller, "refreshing", false, settleTimeout)
+        tryCompare(findChild(page, "refreshSpinner"), "visible", false)
+        compare(refreshes.count, 2)
     }
 
     function test_wheelPastTheTopRefreshes() {
-        TestBoard.setRows(rowsOf(2))
-        waitForRendering(list)
+        answerBoard(rowsOf(2))
+        openLoadedPage()
+        const boardRequests = Services.requestCount("board")
+        Services.hold()
         mouseWheel(list, list.width / 2, 200, 0, 120)
-        compare(TestBoard.journal, [])
+        compare(refreshes.count, 0)
         mouseWheel(list, list.width / 2, 200, 0, 120)
         mouseWheel(list, list.width / 2, 200, 0, 120)
-        compare(TestBoard.journal, ["pullToRefresh"])
+        compare(refreshes.count, 1)
+        verify(page.controller.refreshing)
         // While the refresh runs, more pulling starts nothing.
         for (let i = 0; i < 4; ++i)
             mouseWheel(list, list.width / 2, 200, 0, 120)
         keyClick(Qt.Key_F5)
-        compare(TestBoard.journal, ["pullToRefresh"])
+        compare(refreshes.count, 1)
+        tryVerify(() => Services.requestCount("board") === boardRequests + 1, settleTimeout)
+
+        Services.release()
+        tryCompare(page.controller, "refreshing", false, settleTimeout)
+        compare(refreshes.count, 2)
+        compare(Services.requestCount("board"), boardRequests + 1)
     }
 
     function test_wheelDownTheListIsNoPull() {
-        TestBoard.setRows(rowsOf(40))
-        waitForRendering(list)
+        answerBoard(rowsOf(40))
+        openLoadedPage()
+        tryCompare(list, "count", 40)
         for (let i = 0; i < 5; ++i)
             mouseWheel(list, list.width / 2, 200, 0, -120)
         tryVerify(() => list.contentY > list.originY)
         // Back up towards the top: the wheel scrolls the list, it does not pull it.
         mouseWheel(list, list.width / 2, 200, 0, 120)
-        compare(TestBoard.journal, [])
+        compare(refreshes.count, 0)
+        verify(!page.controller.refreshing)
     }
 
     function test_f5Refreshes() {
-        TestBoard.setRows(rowsOf(1))
+        answerBoard(rowsOf(1))
+        openLoadedPage()
+        Services.hold()
         keyClick(Qt.Key_F5)
-        compare(TestBoard.journal, ["pullToRefresh"])
+        compare(refreshes.count, 1)
+        verify(page.controller.refreshing)
         const spinner = findChild(page, "refreshSpinner")
         tryCompare(spinner, "visible", true)
-        TestBoard.setRefreshing(false)
-        tryCompare(spinner, "visible", false)
+        Services.release()
+        tryCompare(spinner, "visible", false, settleTimeout)
+        verify(!page.controller.refreshing)
     }
 
     function test_bottomFadeLetsPressesThrough() {
-        TestBoard.setRows(rowsOf(40))
-        waitForRendering(list)
+        answerBoard(rowsOf(40))
+        openLoadedPage()
+        tryVerify(() => shown("boardRow").length > 1)
         const fade = findChild(page, "bottomFade")
         compare(fade.height, AppDimens.listBottomInset)
         compare(fade.width, list.width)
@@ -261,13 +371,16 @@ TestCase {
             point = p
         }
         verify(target, "a row lies under the fade")
-        const index = Number(findChild(target, "title").text.replace("Title S", ""))
+        const title = findChild(target, "title").text
         mouseClick(page, point.x, point.y)
-        compare(TestBoard.journal, ["openRow:" + index])
+        // That row, registered, opened its detail page.
+        compare(Navigator.currentRoute, "/currency_board_detail_page")
+        compare(Navigator.arguments().currency_board_data.title, title)
     }
 
     function test_addButtonOpensTheSheetWithTheShownSymbols() {
-        TestBoard.setRows([row("USD"), row("EUR"), row("AED")])
+        answerBoard([row("USD"), row("EUR"), row("AED")])
+        openLoadedPage()
         tryVerify(() => shown("boardRow").length === 3)
         const button = findChild(page, "addButton")
         compare(button.width, AppDimens.space60)
@@ -276,15 +389,18 @@ TestCase {
         fuzzyCompare(centre.x, page.width / 2, 1)
         verify(button.mapToItem(page, 0, button.height).y < page.height)
         mouseClick(button)
-        compare(TestBoard.journal, ["showCurrencySelectionBottomSheet"])
+        compare(sheetRequests.count, 1)
         const sheet = findChild(page, "managementSheet")
         tryCompare(sheet, "opened", true)
         compare(sheet.selectedSymbols, ["USD", "EUR", "AED"])
         compare(sheet.currencies.length, 3)
         sheet.toggle("AED")
         sheet.save()
-        compare(TestBoard.journal, ["showCurrencySelectionBottomSheet",
-                                    "saveCurrencySelection:USD,EUR"])
+        // The controller keeps the new selection, stores it and shows only those rows.
+        compare(page.controller.savedSymbols, ["USD", "EUR"])
+        compare(Services.preference("saved_currencies"), ["USD", "EUR"])
+        tryVerify(() => shown("boardRow").length === 2)
+        compare(titlesShown(), ["Title USD", "Title EUR"])
         tryCompare(sheet, "visible", false)
     }
 }

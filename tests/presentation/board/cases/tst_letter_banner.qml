@@ -24,8 +24,16 @@ TestCase {
         }
     }
 
+    // Waits on the picture server end as soon as their condition holds; the bound only stops a
+    // run that would hang.
+    readonly property int settleTimeout: 30000
+
     function init() {
         TestBoard.reset()
+    }
+
+    function cleanup() {
+        TestBoard.releasePictures()
     }
 
     function makeBanner(fields) {
@@ -66,7 +74,7 @@ TestCase {
     }
     function test_decisions(data) {
         const banner = makeBanner(data.fields)
-        tryCompare(banner, "content", data.content, 5000)
+        tryCompare(banner, "content", data.content, settleTimeout)
         compare(banner._isClickable, data.clickable)
         compare(banner.enabled, data.clickable)
         compare(findChild(banner, "letterPicture").visible, data.content === "picture")
@@ -82,13 +90,15 @@ TestCase {
     }
 
     function test_darkPlaceholderWhileThePictureLoads() {
+        TestBoard.holdPictures()
         const banner = makeBanner({image: TestBoard.pictureUrl("/slow.png"), name: "Slow"})
         tryCompare(banner, "content", "placeholder")
         const placeholder = findChild(banner, "letterPlaceholder")
         verify(placeholder.visible)
         compare(placeholder.color, AppThemes.pageBackground)
         verify(!findChild(banner, "letterText").visible)
-        tryCompare(banner, "content", "picture", 5000)
+        TestBoard.releasePictures()
+        tryCompare(banner, "content", "picture", settleTimeout)
         verify(!placeholder.visible)
     }
 
