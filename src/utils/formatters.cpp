@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QQmlEngine>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -175,8 +176,22 @@ QString formatNumber(const QVariant& value, int decimals) {
 
 void setDefaultFormattingLocale(const QString& languageCode) {
     const bool persian = QLocale(languageCode).language() == QLocale::Persian;
-    QLocale::setDefault(persian ? QLocale(QLocale::Persian, QLocale::Iran)
-                                : QLocale(QLocale::English, QLocale::UnitedStates));
+    const QLocale locale = persian ? QLocale(QLocale::Persian, QLocale::Iran)
+                                   : QLocale(QLocale::English, QLocale::UnitedStates);
+    if (locale == QLocale())
+        return;
+    QLocale::setDefault(locale);
+    Q_EMIT Formatters::instance().localeChanged();
+}
+
+Formatters& Formatters::instance() {
+    static Formatters formatters;
+    return formatters;
+}
+
+Formatters* Formatters::create(QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
+    return &instance();
 }
 
 QString Formatters::formatNumber(const QVariant& value, int decimals) const {

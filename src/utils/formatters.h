@@ -5,6 +5,9 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 // Prices to display text in the process-wide default locale (QLocale::setDefault): grouped
 // thousands, and either no fraction (a whole number with decimals <= 0) or exactly `decimals`
 // fraction digits. Text is parsed in the plain decimal syntax and counts as 0 when it does not
@@ -18,14 +21,29 @@
 // other code. The program starts with en_US, whatever the system's locale.
 void setDefaultFormattingLocale(const QString& languageCode);
 
-// formatNumber() for QML: Formatters.formatNumber(price, 4).
+// formatNumber() for QML. Bindings call it through `current`, which changes with the
+// formatting locale, so that every number on screen is formatted anew when the language
+// changes: Formatters.current.formatNumber(price, 4).
 class Formatters : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
-public:
-    using QObject::QObject;
+    Q_PROPERTY(Formatters* current READ current NOTIFY localeChanged)
 
+public:
+    [[nodiscard]] static Formatters& instance();
+    static Formatters* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+    [[nodiscard]] Formatters* current() { return this; }
     Q_INVOKABLE [[nodiscard]] QString formatNumber(const QVariant& value, int decimals = 0) const;
+
+Q_SIGNALS:
+    // The default formatting locale has changed.
+    void localeChanged();
+
+private:
+    // Private, so that QML takes the one instance from create() instead of making its own.
+    explicit Formatters(QObject* parent = nullptr)
+        : QObject(parent) {}
 };

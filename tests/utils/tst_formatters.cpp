@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdlib>
@@ -135,9 +136,24 @@ private Q_SLOTS:
     }
 
     void qmlFaceFormatsTheSame() {
-        Formatters formatters;
+        Formatters& formatters = Formatters::instance();
         QCOMPARE(formatters.formatNumber(u"1234.5"_s, 4), u"1,234.5000"_s);
         QCOMPARE(formatters.formatNumber(QVariant(), 4), QString());
+    }
+
+    // QML reads Formatters.current in every binding that formats a number: a change of the
+    // formatting locale notifies it, a language that keeps the locale does not.
+    void aNewFormattingLocaleNotifiesTheBindings() {
+        Formatters& formatters = Formatters::instance();
+        QSignalSpy changes(&formatters, &Formatters::localeChanged);
+        setDefaultFormattingLocale(u"fa"_s);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(formatters.current()->formatNumber(u"1234.5"_s, 1), persian(u"1,234.5"_s));
+        setDefaultFormattingLocale(u"ar"_s);
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(formatters.current()->formatNumber(u"1234.5"_s, 1), u"1,234.5"_s);
+        setDefaultFormattingLocale(u"de"_s);
+        QCOMPARE(changes.size(), 2);
     }
 };
 

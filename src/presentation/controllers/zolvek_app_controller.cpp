@@ -3,6 +3,7 @@
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "platform/app_locale.h"
 #include "platform/uncaught_errors.h"
+#include "utils/formatters.h"
 #include "utils/utils.h"
 
 #include <QLocale>
@@ -66,7 +67,7 @@ void ZolvekAppController::_applyLocale(const QString& locale) {
         Q_EMIT currentLocaleChanged();
     }
     m_appLocale.updateLocale(language);
-    QLocale::setDefault(QLocale(language == u"fa"_s ? u"fa_IR"_s : u"en_US"_s));
+    setDefaultFormattingLocale(language);
 }
 
 void ZolvekAppController::saveSelectedCurrency(CurrencyConvertorType type) {

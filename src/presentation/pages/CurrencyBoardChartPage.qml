@@ -90,7 +90,7 @@ AppScaffold {
                             // the number does not fit.
                             Label {
                                 objectName: "lastClose"
-                                text: Formatters.formatNumber(page.controller.lastClose, 4)
+                                text: Formatters.current.formatNumber(page.controller.lastClose, 4)
                                 font.pixelSize: AppDimens.fontSize24
                                 font.bold: true
                                 fontSizeMode: Text.HorizontalFit
@@ -117,7 +117,7 @@ AppScaffold {
                         }
                         Label {
                             objectName: "highestHigh"
-                            text: Formatters.formatNumber(page.controller.highestHigh, 4)
+                            text: Formatters.current.formatNumber(page.controller.highestHigh, 4)
                             color: AppThemes.summaryHighColor
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true
@@ -131,7 +131,7 @@ AppScaffold {
                         }
                         Label {
                             objectName: "lowestLow"
-                            text: Formatters.formatNumber(page.controller.lowestLow, 4)
+                            text: Formatters.current.formatNumber(page.controller.lowestLow, 4)
                             color: AppThemes.summaryLowColor
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true

@@ -16,8 +16,9 @@ AppScaffold {
     readonly property bool isToman: page.controller.isToman
 
     // A price as the page shows it: whole in Toman, else four decimals; 0 when absent.
+    // Formatters.current is read so that a change of language formats the price anew.
     function priceText(value): string {
-        return page.controller.priceText(value, page.isToman)
+        return Formatters.current ? page.controller.priceText(value, page.isToman) : ""
     }
 
     showBackButton: true
@@ -34,8 +35,9 @@ AppScaffold {
         property bool isToman: false
         signal shareRequested()
 
+        // Formatters.current is read so that a change of language formats the price anew.
         function priceText(value): string {
-            return entry.controller.priceText(value, entry.isToman)
+            return Formatters.current ? entry.controller.priceText(value, entry.isToman) : ""
         }
 
         spacing: AppDimens.space8

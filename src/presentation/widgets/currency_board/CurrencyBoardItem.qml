@@ -23,10 +23,12 @@ Item {
     readonly property string sellPriceText: formatPrice(currency ? currency.sellPrice : undefined)
 
     // A price goes to the formatter as its decimal text; a missing one as text that is no
-    // number, which shows as zero.
+    // number, which shows as zero. Through Formatters.current, so that a change of language
+    // formats it anew.
     function formatPrice(value) {
         const text = value === undefined || value === null ? "null" : String(value)
-        return isToman ? Formatters.formatNumber(text) : Formatters.formatNumber(text, 4)
+        return card.isToman ? Formatters.current.formatNumber(text)
+                            : Formatters.current.formatNumber(text, 4)
     }
 
     implicitHeight: box.implicitHeight + AppDimens.space6
@@ -48,7 +50,10 @@ Item {
         radius: AppDimens.space16
         color: AppThemes.cardBackground
 
-        ColumnLayout {
+        // A Column, not a ColumnLayout: Qt 6.4 lays a RowLayout nested in a ColumnLayout out
+        // with the direction it had before a change of LayoutMirroring, so a language switch
+        // left the rows in the previous direction.
+        Column {
             id: column
 
             anchors.fill: parent
@@ -56,7 +61,7 @@ Item {
             spacing: AppDimens.space8
 
             RowLayout {
-                Layout.fillWidth: true
+                width: column.width
                 spacing: AppDimens.space12
 
                 CurrencyNetworkImage {
@@ -100,7 +105,7 @@ Item {
             RowLayout {
                 objectName: "highLowLine"
                 visible: card.isRegister
-                Layout.fillWidth: true
+                width: column.width
                 spacing: AppDimens.space4
 
                 Item {
