@@ -40,6 +40,20 @@ QQuickItem* visibleItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+// Of the visible items of that object name below root, the one highest on screen.
+QQuickItem* topmostVisibleItem(QQuickItem* root, const QString& name) {
+    QQuickItem* topmost = nullptr;
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        QQuickItem* found = child->objectName() == name ? child : topmostVisibleItem(child, name);
+        if (found &&
+            (!topmost || found->mapToScene(QPointF()).y() < topmost->mapToScene(QPointF()).y()))
+            topmost = found;
+    }
+    return topmost;
+}
+
 QQuickItem* visibleItem(QQuickWindow* window, const QString& name) {
     return visibleItem(window->contentItem(), name);
 }
@@ -157,15 +171,27 @@ void TestDetailAndChartEndToEnd::aRegisteredRowOpensItsDetailAndSharesAQuote() {
     QVERIFY(cashs && !cashs->isEmpty());
     const Cashs quote = cashs->constFirst();
 
-    // The first share button is that of the first cash quote.
-    QQuickItem* share = nullptr;
-    QTRY_VERIFY((share = visibleItem(m_window, u"shareButton"_s)) != nullptr);
     // Not while the page still slides in: the button would move under the pointer.
     QQuickItem* routeView = visibleItem(m_window, u"routeView"_s);
     QVERIFY(routeView);
     QTRY_VERIFY(!routeView->property("busy").toBool());
     QGuiApplication::clipboard()->clear();
-    const QPointF centre = share->mapToScene(QPointF(share->width() / 2, share->height() / 2));
+    // The first share button on screen, the topmost, is that of the first cash quote (the item
+    // tree does not promise the entries' order). The page settles over a few frames after its
+    // transition (pictures, text metrics): click once that button stands still between looks.
+    QQuickItem* share = nullptr;
+    QPointF centre(-1, -1);
+    QTRY_VERIFY([&] {
+        QQuickItem* topmost = topmostVisibleItem(m_window->contentItem(), u"shareButton"_s);
+        if (!topmost)
+            return false;
+        const QPointF now =
+            topmost->mapToScene(QPointF(topmost->width() / 2, topmost->height() / 2));
+        const bool still = topmost == share && now == centre;
+        share = topmost;
+        centre = now;
+        return still;
+    }());
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
 
     QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
