@@ -28,6 +28,11 @@ ApplicationWindow {
     color: AppThemes.pageBackground
     font.family: AppThemes.fontFamily(root.themeLocale)
 
+    // On the window, not on an item in it: popups (the sheet, drop-down lists) live in the
+    // window's overlay, outside every page, and take their direction from here.
+    LayoutMirroring.enabled: AppLocale.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
     Material.theme: Material.Dark
     Material.primary: AppThemes.primaryColor
     Material.accent: AppThemes.accent
@@ -37,8 +42,6 @@ ApplicationWindow {
         id: shell
 
         anchors.fill: parent
-        LayoutMirroring.enabled: AppLocale.rightToLeft
-        LayoutMirroring.childrenInherit: true
 
         // The pages, blurred slightly while the snack bar shows.
         Item {

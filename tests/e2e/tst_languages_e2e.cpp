@@ -10,6 +10,7 @@
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
 #include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/zolvek_app_controller.h"
 #include "startup/app_startup.h"
 
 #include <QQuickItem>
@@ -81,6 +82,7 @@ private Q_SLOTS:
 
     void switchingFromTheMenuReRendersTheBoardAtOnce_data();
     void switchingFromTheMenuReRendersTheBoardAtOnce();
+    void rightToLeftPopupsAndServiceTextsStartAtThePageStart();
 
 private:
     [[nodiscard]] QQuickWindow* window() const { return m_startup->window(); }
@@ -126,6 +128,57 @@ private:
                     .arg(priceX);
         }
         return rows > 0 ? QString() : u"no row on the board"_s;
+    }
+
+    // Waits until the route view has no transition running (items stand still).
+    [[nodiscard]] bool pagesAtRest() const {
+        QQuickItem* routeView = visibleItem(window(), u"routeView"_s);
+        return routeView && !routeView->property("busy").toBool();
+    }
+
+    // The visible items named objectName whose text is aligned to the right edge (a start
+    // alignment, mirrored) but that are not.
+    [[nodiscard]] QStringList notRightAligned(const QString& objectName) const {
+        QStringList wrong;
+        const auto items = visibleItems(window());
+        for (QQuickItem* item : items) {
+            if (item->objectName() == objectName &&
+                item->property("effectiveHorizontalAlignment").toInt() != Qt::AlignRight)
+                wrong.append(item->property("text").toString());
+        }
+        return wrong;
+    }
+
+    // The entries of the open drop-down list whose text sits in their left half.
+    [[nodiscard]] QStringList entriesNotOnTheRight(const QStringList& texts) const {
+        QStringList wrong;
+        for (const QString& text : texts) {
+            QQuickItem* entry = visibleEntry(window(), text);
+            QList<QQuickItem*> parts;
+            if (entry)
+                collectVisible(entry, parts);
+            const auto label =
+                std::find_if(parts.cbegin(), parts.cend(), [&text](QQuickItem* part) {
+                    return part->inherits("QQuickText") &&
+                           part->property("text").toString() == text;
+                });
+            if (label == parts.cend()) {
+                wrong.append(text + u" (not shown)"_s);
+                continue;
+            }
+            const qreal labelCentre = (*label)->mapToScene(QPointF((*label)->width() / 2, 0)).x();
+            const qreal entryCentre = entry->mapToScene(QPointF(entry->width() / 2, 0)).x();
+            if (labelCentre <= entryCentre)
+                wrong.append(text);
+        }
+        return wrong;
+    }
+
+    // Whether the visible item first stands left of the visible item second.
+    [[nodiscard]] bool startsBefore(const QString& first, const QString& second) const {
+        QQuickItem* a = visibleItem(window(), first);
+        QQuickItem* b = visibleItem(window(), second);
+        return a && b && a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
     }
 
     // The opacity of the popup an item sits in (its enter transition fades it in).
@@ -176,6 +229,10 @@ void TestLanguagesEndToEnd::initTestCase() {
             ++m_boardAnswers;
     });
     QTRY_VERIFY(visibleItem(window(), u"boardRow"_s));
+    // Not while the board still slides in: the menu button would move under the pointer.
+    QQuickItem* routeView = visibleItem(window(), u"routeView"_s);
+    QVERIFY(routeView);
+    QTRY_VERIFY(!routeView->property("busy").toBool());
 }
 
 void TestLanguagesEndToEnd::cleanupTestCase() {
@@ -216,8 +273,12 @@ void TestLanguagesEndToEnd::switchingFromTheMenuReRendersTheBoardAtOnce() {
     click(window(), visibleEntry(window(), entry));
     QTRY_COMPARE(AppLocale::instance().currentLocale(), code);
 
-    // Back to the board: the menu closes.
+    // The menu itself, still open, in the new direction: its title at the start side.
     QTRY_VERIFY(menuOpenAtRest());
+    QTRY_VERIFY2(startsBefore(u"menuTitle"_s, u"closeMenuButton"_s) != rightToLeft,
+                 qPrintable(code + u": the menu's title and close button"_s));
+
+    // Back to the board: the menu closes.
     click(window(), visibleItem(window(), u"closeMenuButton"_s));
     QTRY_VERIFY(!visibleItem(window(), u"sideMenu"_s));
 
@@ -225,6 +286,66 @@ void TestLanguagesEndToEnd::switchingFromTheMenuReRendersTheBoardAtOnce() {
     QTRY_VERIFY2(boardProblem(rightToLeft, persianDigits).isEmpty(),
                  qPrintable(code + u": "_s + boardProblem(rightToLeft, persianDigits)));
     QCOMPARE(boardAnswers(), answersBefore);
+}
+
+void TestLanguagesEndToEnd::rightToLeftPopupsAndServiceTextsStartAtThePageStart() {
+    auto* app = ControllerRegistry::instance().find<ZolvekAppController>();
+    QVERIFY(app);
+    app->changeLocale(u"ar"_s);
+    QTRY_COMPARE(AppLocale::instance().currentLocale(), u"ar"_s);
+
+    // The drop-down lists of the menu: every entry's text on the right, where Arabic starts.
+    click(window(), visibleItem(window(), u"leadingButton"_s));
+    QTRY_VERIFY(menuOpenAtRest());
+    click(window(), visibleItem(window(), u"languageField"_s));
+    const QStringList languages{u"EN"_s, u"FA"_s, u"AR"_s, u"UR"_s, u"PS"_s, u"DE"_s, u"TR"_s};
+    QTRY_COMPARE(popupOpacity(visibleEntry(window(), u"AR"_s)), 1.0);
+    QCOMPARE(entriesNotOnTheRight(languages), QStringList());
+    click(window(), visibleEntry(window(), u"AR"_s));
+    QTRY_VERIFY(!visibleEntry(window(), u"EN"_s));
+
+    click(window(), visibleItem(window(), u"currencyField"_s));
+    QQuickItem* field = visibleItem(window(), u"currencyField"_s);
+    const QString shownCurrency = field->property("displayText").toString();
+    QTRY_VERIFY(visibleEntry(window(), shownCurrency) &&
+                popupOpacity(visibleEntry(window(), shownCurrency)) == 1.0);
+    QCOMPARE(entriesNotOnTheRight({shownCurrency}), QStringList());
+    click(window(), visibleEntry(window(), shownCurrency));
+    QTRY_VERIFY(menuOpenAtRest());
+    click(window(), visibleItem(window(), u"closeMenuButton"_s));
+    QTRY_VERIFY(!visibleItem(window(), u"sideMenu"_s));
+
+    // The management sheet: close button at the left, each entry's name at the right with its
+    // symbol to the left of it, names aligned to the right whatever their script.
+    click(window(), visibleItem(window(), u"addButton"_s));
+    QTRY_VERIFY(visibleItem(window(), u"sheetEntry_0"_s));
+    QTRY_VERIFY(startsBefore(u"sheetClose"_s, u"sheetTitle"_s));
+    QTRY_VERIFY(startsBefore(u"entrySymbol"_s, u"entryTitle"_s));
+    QCOMPARE(notRightAligned(u"entryTitle"_s), QStringList());
+    click(window(), visibleItem(window(), u"sheetClose"_s));
+    QTRY_VERIFY(!visibleItem(window(), u"sheetEntry_0"_s));
+
+    // The contact page: the addresses next to their captions, at the right.
+    Navigator::instance().toNamed(u"/contact_us_page"_s);
+    QTRY_VERIFY(visibleItem(window(), u"contactAddress"_s) && pagesAtRest());
+    QCOMPARE(notRightAligned(u"contactAddress"_s), QStringList());
+    Navigator::instance().back();
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
+    QTRY_VERIFY(pagesAtRest());
+
+    // The detail page of a registered row: the quote titles the service sends, at the right.
+    auto* board = ControllerRegistry::instance().find<CurrencyBoardPageController>();
+    const auto& rows = board->displayCurrencies();
+    const auto registered = std::find_if(rows.cbegin(), rows.cend(), [](const auto& row) {
+        return row.isRegister().value_or(false) && row.cashs() && !row.cashs()->isEmpty();
+    });
+    QVERIFY(registered != rows.cend());
+    board->openRow(int(registered - rows.cbegin()));
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_detail_page"_s);
+    QTRY_VERIFY(visibleItem(window(), u"entryTitle"_s) && pagesAtRest());
+    QCOMPARE(notRightAligned(u"entryTitle"_s), QStringList());
+    Navigator::instance().back();
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
 }
 
 QTEST_MAIN(TestLanguagesEndToEnd)

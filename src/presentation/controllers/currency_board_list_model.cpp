@@ -55,6 +55,18 @@ QVariant CurrencyBoardListModel::rowAt(int index) const {
     return QVariant::fromValue(m_rows.at(index));
 }
 
+QString CurrencyBoardListModel::symbolAt(int index) const {
+    if (index < 0 || index >= m_rows.size())
+        return {};
+    return m_rows.at(index).symbol().value_or(QString());
+}
+
+int CurrencyBoardListModel::indexOfSymbol(const QString& symbol) const {
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                    [&symbol](const auto& row) { return row.symbol() == symbol; });
+    return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
+}
+
 void CurrencyBoardListModel::replaceAll(QList<CurrenciesBoardResponse> rows) {
     const bool countChanges = rows.size() != m_rows.size();
     beginResetModel();

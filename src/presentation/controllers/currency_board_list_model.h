@@ -35,6 +35,10 @@ public:
     [[nodiscard]] int count() const { return int(m_rows.size()); }
     [[nodiscard]] const QList<CurrenciesBoardResponse>& rows() const { return m_rows; }
     [[nodiscard]] Q_INVOKABLE QVariant rowAt(int index) const;
+    // The index of the first row with this symbol, or -1.
+    [[nodiscard]] Q_INVOKABLE int indexOfSymbol(const QString& symbol) const;
+    // The symbol of a row; empty when it has none or there is no such row.
+    [[nodiscard]] Q_INVOKABLE QString symbolAt(int index) const;
 
     void replaceAll(QList<CurrenciesBoardResponse> rows);
 

@@ -20,6 +20,13 @@ AppScaffold {
     readonly property bool loading: page.controller.isLoading
     readonly property string errorText: page.controller.errorText
 
+    // A header value: a dash while there are no candles, so that a failed load never reads
+    // as a price of zero.
+    function headerValue(value: real): string {
+        return page.controller.candleCount > 0 ? Formatters.current.formatNumber(value, 4)
+                                               : "\u2013"
+    }
+
     showBackButton: true
     title: L10n.appTitle
 
@@ -90,7 +97,7 @@ AppScaffold {
                             // the number does not fit.
                             Label {
                                 objectName: "lastClose"
-                                text: Formatters.current.formatNumber(page.controller.lastClose, 4)
+                                text: page.headerValue(page.controller.lastClose)
                                 font.pixelSize: AppDimens.fontSize24
                                 font.bold: true
                                 fontSizeMode: Text.HorizontalFit
@@ -117,7 +124,7 @@ AppScaffold {
                         }
                         Label {
                             objectName: "highestHigh"
-                            text: Formatters.current.formatNumber(page.controller.highestHigh, 4)
+                            text: page.headerValue(page.controller.highestHigh)
                             color: AppThemes.summaryHighColor
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true
@@ -131,7 +138,7 @@ AppScaffold {
                         }
                         Label {
                             objectName: "lowestLow"
-                            text: Formatters.current.formatNumber(page.controller.lowestLow, 4)
+                            text: page.headerValue(page.controller.lowestLow)
                             color: AppThemes.summaryLowColor
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true

@@ -48,6 +48,8 @@ AppScaffold {
             font.pixelSize: AppDimens.fontSize16
             font.bold: true
             wrapMode: Text.Wrap
+            // The service writes the titles in Latin letters; they start where the page starts.
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
         }
 
@@ -175,11 +177,120 @@ AppScaffold {
             shareNotice.show()
     }
 
+    // The header card stays in place above the quotes, which scroll below it.
+    Rectangle {
+        id: headerCard
+
+        objectName: "headerCard"
+        x: AppDimens.space16
+        y: AppDimens.space16
+        width: parent.width - 2 * AppDimens.space16
+        implicitHeight: header.implicitHeight + 2 * AppDimens.space20
+        radius: AppDimens.space20
+        color: AppThemes.background
+        border.width: AppDimens.borderWidth
+        border.color: AppThemes.cardBorderColor
+
+        ColumnLayout {
+            id: header
+
+            anchors.fill: parent
+            anchors.margins: AppDimens.space20
+            spacing: AppDimens.space12
+
+            // Made once the row has arrived: a mirrored row layout keeps the
+            // position an empty title had when the title's width changes later.
+            Loader {
+                active: !!page.row
+                Layout.fillWidth: true
+
+                // The item reads the page's ids: with "pragma ComponentBehavior: Bound",
+                // which 6.4's lint asks for, 6.4 refuses to make a Loader's item at all.
+                // qmllint disable unqualified
+                sourceComponent: RowLayout {
+                    spacing: AppDimens.space12
+
+                    CurrencyNetworkImage {
+                        objectName: "icon"
+                        imageUrl: page.row.image
+                        Layout.preferredWidth: AppDimens.iconSize50
+                        Layout.preferredHeight: AppDimens.iconSize50
+                    }
+
+                    Label {
+                        objectName: "rowTitle"
+                        text: page.row.title
+                        font.pixelSize: AppDimens.fontSize20
+                        font.bold: true
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        Layout.maximumWidth: header.width / 2
+                    }
+
+                    // Takes the rest of the line; its font shrinks down to 12 pixels when
+                    // the number does not fit.
+                    Label {
+                        objectName: "price"
+                        text: page.priceText(page.row.price)
+                        font.pixelSize: AppDimens.fontSize24
+                        font.bold: true
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
+                        maximumLineCount: 1
+                        wrapMode: Text.NoWrap
+                        horizontalAlignment: Text.AlignRight
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.preferredHeight: implicitHeight
+                    }
+                }
+                // qmllint enable unqualified
+            }
+
+            RowLayout {
+                objectName: "highLowLine"
+                visible: page.row.isRegister === true
+                spacing: AppDimens.space4
+                Layout.fillWidth: true
+
+                Label {
+                    text: L10n.high + " : "
+                    font.pixelSize: AppDimens.fontSize16
+                }
+                Label {
+                    objectName: "buyPrice"
+                    text: page.priceText(page.row.buyPrice)
+                    color: AppThemes.summaryHighColor
+                    font.pixelSize: AppDimens.fontSize16
+                    font.bold: true
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Label {
+                    text: L10n.low + " : "
+                    font.pixelSize: AppDimens.fontSize16
+                }
+                Label {
+                    objectName: "sellPrice"
+                    text: page.priceText(page.row.sellPrice)
+                    color: AppThemes.summaryLowColor
+                    font.pixelSize: AppDimens.fontSize16
+                    font.bold: true
+                }
+            }
+        }
+    }
+
     Flickable {
         id: flickable
 
         objectName: "detailFlickable"
-        anchors.fill: parent
+        anchors.top: headerCard.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         contentWidth: width
         contentHeight: content.implicitHeight + 2 * AppDimens.space16
         boundsBehavior: Flickable.StopAtBounds
@@ -193,108 +304,6 @@ AppScaffold {
             y: AppDimens.space16
             width: flickable.width - 2 * AppDimens.space16
             spacing: AppDimens.space16
-
-            // The header card.
-            Rectangle {
-                objectName: "headerCard"
-                implicitHeight: header.implicitHeight + 2 * AppDimens.space20
-                radius: AppDimens.space20
-                color: AppThemes.background
-                border.width: AppDimens.borderWidth
-                border.color: AppThemes.cardBorderColor
-                Layout.fillWidth: true
-
-                ColumnLayout {
-                    id: header
-
-                    anchors.fill: parent
-                    anchors.margins: AppDimens.space20
-                    spacing: AppDimens.space12
-
-                    // Made once the row has arrived: a mirrored row layout keeps the
-                    // position an empty title had when the title's width changes later.
-                    Loader {
-                        active: !!page.row
-                        Layout.fillWidth: true
-
-                        // The item reads the page's ids: with "pragma ComponentBehavior: Bound",
-                        // which 6.4's lint asks for, 6.4 refuses to make a Loader's item at all.
-                        // qmllint disable unqualified
-                        sourceComponent: RowLayout {
-                            spacing: AppDimens.space12
-
-                            CurrencyNetworkImage {
-                                objectName: "icon"
-                                imageUrl: page.row.image
-                                Layout.preferredWidth: AppDimens.iconSize50
-                                Layout.preferredHeight: AppDimens.iconSize50
-                            }
-
-                            Label {
-                                objectName: "rowTitle"
-                                text: page.row.title
-                                font.pixelSize: AppDimens.fontSize20
-                                font.bold: true
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                                Layout.maximumWidth: header.width / 2
-                            }
-
-                            // Takes the rest of the line; its font shrinks down to 12 pixels when
-                            // the number does not fit.
-                            Label {
-                                objectName: "price"
-                                text: page.priceText(page.row.price)
-                                font.pixelSize: AppDimens.fontSize24
-                                font.bold: true
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: 12
-                                maximumLineCount: 1
-                                wrapMode: Text.NoWrap
-                                horizontalAlignment: Text.AlignRight
-                                verticalAlignment: Text.AlignVCenter
-                                Layout.fillWidth: true
-                                Layout.minimumWidth: 0
-                                Layout.preferredHeight: implicitHeight
-                            }
-                        }
-                        // qmllint enable unqualified
-                    }
-
-                    RowLayout {
-                        objectName: "highLowLine"
-                        visible: page.row.isRegister === true
-                        spacing: AppDimens.space4
-                        Layout.fillWidth: true
-
-                        Label {
-                            text: L10n.high + " : "
-                            font.pixelSize: AppDimens.fontSize16
-                        }
-                        Label {
-                            objectName: "buyPrice"
-                            text: page.priceText(page.row.buyPrice)
-                            color: AppThemes.summaryHighColor
-                            font.pixelSize: AppDimens.fontSize16
-                            font.bold: true
-                        }
-                        Item {
-                            Layout.fillWidth: true
-                        }
-                        Label {
-                            text: L10n.low + " : "
-                            font.pixelSize: AppDimens.fontSize16
-                        }
-                        Label {
-                            objectName: "sellPrice"
-                            text: page.priceText(page.row.sellPrice)
-                            color: AppThemes.summaryLowColor
-                            font.pixelSize: AppDimens.fontSize16
-                            font.bold: true
-                        }
-                    }
-                }
-            }
 
             QuotePanel {
                 objectName: "cashPanel"

@@ -38,6 +38,45 @@ AppScaffold {
         managementSheet.open()
     }
 
+    // Where the banner starts inside a row's delegate: it closes the first one; 0 elsewhere.
+    function bannerTopIn(index: int, item: Item): real {
+        return index === 0 ? item.height - AppDimens.bannerHeight : 0
+    }
+
+    // Where the reader is: the first row in view, by its symbol (the banner counts as a row),
+    // how far the view's top is into it, and the list's offset.
+    function readingPlace(): var {
+        const top = boardList.contentY
+        let index = boardList.indexAt(boardList.width / 2, top)
+        if (index < 0)
+            index = boardList.indexAt(boardList.width / 2, top + boardList.spacing)
+        const item = index >= 0 ? boardList.itemAtIndex(index) : null
+        if (!item)
+            return { symbol: "", banner: false, offset: 0, contentY: top }
+        const offset = top - item.y
+        const bannerY = page.bannerTopIn(index, item)
+        if (bannerY > 0 && offset >= bannerY)
+            return { symbol: "", banner: true, offset: offset - bannerY, contentY: top }
+        return { symbol: page.rows.symbolAt(index), banner: false, offset: offset, contentY: top }
+    }
+
+    // Back to a reading place after the rows were replaced: to the same row when it is still
+    // on the board, else to the same offset.
+    function returnTo(place: var) {
+        boardList.forceLayout()
+        const index = place.banner ? (page.rows.count > 0 ? 0 : -1)
+                                   : (place.symbol !== "" ? page.rows.indexOfSymbol(place.symbol) : -1)
+        let y = place.contentY
+        if (index >= 0) {
+            boardList.positionViewAtIndex(index, ListView.Beginning)
+            const item = boardList.itemAtIndex(index)
+            if (item)
+                y = item.y + place.offset + (place.banner ? page.bannerTopIn(0, item) : 0)
+        }
+        const last = boardList.originY + Math.max(0, boardList.contentHeight - boardList.height)
+        boardList.contentY = Math.max(boardList.originY, Math.min(y, last))
+    }
+
     // Whole Toman amounts in the Toman display, and on the Toman rows in every display.
     function isTomanRow(symbol: string): bool {
         return page.tomanDisplay || symbol === "TMN" || symbol === "IRR"
@@ -88,7 +127,9 @@ AppScaffold {
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragAndOvershootBounds
             spacing: AppDimens.space12
-            model: page.isLoading ? null : page.rows
+            // Hidden, not emptied, while loading: it keeps its place for the rows' return.
+            visible: !page.isLoading
+            model: page.rows
 
             onDraggingChanged: {
                 if (!dragging && -verticalOvershoot >= page.refreshTrigger)
@@ -285,6 +326,23 @@ AppScaffold {
         objectName: "managementSheet"
         currencies: page.controller.boardCurrencies
         saveHandler: symbols => page.controller.saveCurrencySelection(symbols)
+    }
+
+    // A new board resets the rows; the reader stays where they were, once the list has laid
+    // the new rows out.
+    Connections {
+        property var placeBeforeReset: null
+
+        target: page.rows
+
+        function onModelAboutToBeReset() {
+            placeBeforeReset = page.readingPlace()
+        }
+        function onModelReset() {
+            const place = placeBeforeReset
+            if (place)
+                Qt.callLater(() => page.returnTo(place))
+        }
     }
 
     Connections {

@@ -26,9 +26,11 @@ ItemDelegate {
             spacing: 2
             Layout.fillWidth: true
 
+            // Both lines start where the page starts, next to the icon, whatever their script.
             Label {
                 text: entry.title
                 font.pixelSize: 16
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
             }
             Label {
@@ -37,6 +39,7 @@ ItemDelegate {
                 opacity: 0.7
                 font.pixelSize: 14
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
             }
         }

@@ -10,8 +10,11 @@ import Zolvek.Core
 Popup {
     id: sheet
 
-    // All rows of the board, in board order.
+    // All rows of the board, in board order. Read when the sheet opens and after every tap,
+    // not observed: a board that changes meanwhile never moves the entries under the pointer.
     property var currencies: []
+    // The entries shown: what currencies held when last read.
+    property var entries: []
     // The symbols ticked when the sheet opens.
     property var initialSymbols: []
     // Called with the ticked symbols, in set order, when the save button is pressed.
@@ -25,6 +28,21 @@ Popup {
     readonly property real dismissDistance: height / 4
     // 0 while hidden, 1 when fully up; the enter and exit transitions move it.
     property real slide: 1
+
+    // Reads currencies again; the list stays scrolled where it was.
+    function takeEntries() {
+        const next = sheet.currencies || []
+        const same = next.length === sheet.entries.length
+                     && next.every((row, i) => row.symbol === sheet.entries[i].symbol
+                                               && row.title === sheet.entries[i].title)
+        if (same)
+            return
+        const contentY = list.contentY
+        sheet.entries = Array.from(next)
+        list.forceLayout()
+        const last = list.originY + Math.max(0, list.contentHeight - list.height)
+        list.contentY = Math.max(list.originY, Math.min(contentY, last))
+    }
 
     function isSelected(symbol) {
         return selectedSymbols.indexOf(symbol) >= 0
@@ -40,6 +58,7 @@ Popup {
         else
             next.push(key)
         selectedSymbols = next
+        takeEntries()
     }
 
     function save() {
@@ -77,6 +96,7 @@ Popup {
         }
         selectedSymbols = unique
         dragOffset = 0
+        entries = Array.from(currencies || [])
         list.positionViewAtBeginning()
     }
 
@@ -190,7 +210,7 @@ Popup {
                 anchors.fill: parent
                 anchors.topMargin: AppDimens.space12
                 clip: true
-                model: sheet.currencies
+                model: sheet.entries
                 spacing: AppDimens.space8
                 // At the top, a drag down moves the sheet rather than the entries.
                 boundsBehavior: Flickable.DragOverBounds
@@ -246,6 +266,8 @@ Popup {
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true
                             elide: Text.ElideRight
+                            // At the start side of the page, whatever the script of the name.
+                            horizontalAlignment: Text.AlignLeft
                             Layout.fillWidth: true
                         }
                         Label {

@@ -141,7 +141,7 @@ TestCase {
         Services.hold()
         TestBoard.reloadAsTheTimerDoes()
         verify(page.controller.isLoading)
-        tryCompare(list, "count", 0)
+        tryCompare(list, "visible", false)
         tryVerify(() => shown("boardPlaceholder").length === 8)
         compare(shown("boardRow").length, 0)
         compare(shown("letterBanner").length, 0)
@@ -402,5 +402,106 @@ TestCase {
         tryVerify(() => shown("boardRow").length === 2)
         compare(titlesShown(), ["Title USD", "Title EUR"])
         tryCompare(sheet, "visible", false)
+    }
+    // A new board answer while the reader is down the list: the first row in view is found
+    // again by its symbol, as far into it as before; when it is gone, the offset is kept.
+    function test_refreshKeepsTheReaderInPlace_data() {
+        const thirty = rowsOf(30)
+        return [
+            {tag: "same rows", after: thirty, symbol: "S12"},
+            {tag: "rows above removed", after: thirty.slice(5), symbol: "S12"},
+            {tag: "rows above added", after: [row("N1"), row("N2")].concat(thirty), symbol: "S12"},
+            {tag: "first row in view gone", after: thirty.filter(r => r.symbol !== "S12"),
+             symbol: ""}
+        ]
+    }
+
+    function test_refreshKeepsTheReaderInPlace(data) {
+        answerBoard(rowsOf(30))
+        openLoadedPage()
+        tryCompare(list, "count", 30)
+        // Rows the next answer adds are chosen already, so that they are shown.
+        page.controller.saveCurrencySelection(["N1", "N2"].concat(rowsOf(30).map(r => r.symbol)))
+        // The page puts the list back where it was after the rows are rebuilt, in a moment.
+        wait(0)
+        list.positionViewAtIndex(12, ListView.Beginning)
+        list.contentY += 10
+        const before = page.readingPlace()
+        compare(before.symbol, "S12")
+
+        answerBoard(data.after)
+        const applied = boardsApplied.count
+        TestBoard.reloadAsTheTimerDoes()
+        tryVerify(() => boardsApplied.count > applied && !page.controller.isLoading
+                        && list.count === data.after.length, settleTimeout)
+        if (data.symbol !== "") {
+            tryVerify(() => page.readingPlace().symbol === data.symbol
+                            && Math.abs(page.readingPlace().offset - before.offset) < 1,
+                      settleTimeout, JSON.stringify(page.readingPlace()))
+        } else {
+            tryVerify(() => Math.abs(list.contentY - before.contentY) < 1, settleTimeout,
+                      "offset " + list.contentY + ", was " + before.contentY)
+        }
+        verify(list.visible)
+    }
+
+    function test_refreshKeepsTheBannerInPlace() {
+        answerBoard(rowsOf(10))
+        openLoadedPage()
+        tryVerify(() => shown("letterBanner").length === 1)
+        const banner = shown("letterBanner")[0]
+        list.contentY = banner.mapToItem(list.contentItem, 0, 0).y + 20
+        const before = page.readingPlace()
+        verify(before.banner)
+
+        // The first row changes: the banner, after whichever row is first, stays in view.
+        answerBoard(rowsOf(10).slice(1))
+        const applied = boardsApplied.count
+        TestBoard.reloadAsTheTimerDoes()
+        tryVerify(() => boardsApplied.count > applied && !page.controller.isLoading, settleTimeout)
+        tryVerify(() => page.readingPlace().banner
+                        && Math.abs(page.readingPlace().offset - before.offset) < 1,
+                  settleTimeout, JSON.stringify(page.readingPlace()))
+    }
+
+    // The sheet reads the board when it opens and at each tap, never in between; what it
+    // shows never moves under the pointer.
+    function test_aRefreshWhileTheSheetIsOpenMovesNothingUnderIt() {
+        answerBoard(rowsOf(30))
+        openLoadedPage()
+        tryCompare(list, "count", 30)
+        page.controller.showCurrencySelectionBottomSheet()
+        const sheet = findChild(page, "managementSheet")
+        tryCompare(sheet, "opened", true)
+        const sheetList = findChild(sheet.contentItem, "sheetList")
+        verify(sheetList)
+        tryVerify(() => sheetList.contentHeight > sheetList.height * 2)
+        sheetList.contentY = 400
+        compare(sheet.entries.length, 30)
+
+        // A board with one row more at its top lands while the sheet is open.
+        answerBoard([row("N1")].concat(rowsOf(30)))
+        const applied = boardsApplied.count
+        TestBoard.reloadAsTheTimerDoes()
+        tryVerify(() => boardsApplied.count > applied && !page.controller.isLoading, settleTimeout)
+        compare(page.controller.boardCurrencies.length, 31)
+        compare(sheet.entries.length, 30)
+        compare(sheetList.contentY, 400)
+
+        // The next tap ticks the entry under the pointer, then shows the new board, scrolled
+        // where it was.
+        let index = -1
+        for (let y = 400 + sheetList.height / 2; index < 0; y += 4)
+            index = sheetList.indexAt(sheetList.width / 2, y)
+        const entry = sheetList.itemAtIndex(index)
+        verify(entry)
+        const symbol = entry.symbol
+        verify(sheet.isSelected(symbol))
+        mouseClick(entry)
+        verify(!sheet.isSelected(symbol))
+        compare(sheet.entries.length, 31)
+        compare(sheetList.contentY, 400)
+        verify(sheet.isSelected("S0"))
+        verify(!sheet.isSelected("N1"))
     }
 }

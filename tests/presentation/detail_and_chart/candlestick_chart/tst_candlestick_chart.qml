@@ -104,6 +104,14 @@ Item {
             tryCompare(chart, "highlightedGroup", 2)
             compare(chart.tooltipText, "40.0000\n40.0000")
 
+            // Over the first and the last candle too, the tooltip stays inside the chart.
+            for (const group of [0, 2]) {
+                mouseMove(chart, chart.xForGroup(group), 100)
+                tryCompare(chart, "highlightedGroup", group)
+                const edge = chart.tooltipRect()
+                verify(edge.x >= 0 && edge.x + edge.width <= chart.width, "group " + group)
+            }
+
             // Over the value labels there is no bar, and leaving the chart hides the tooltip.
             mouseMove(chart, 20, 100)
             tryCompare(chart, "highlightedGroup", -1)

@@ -120,6 +120,22 @@ Item {
             compare(allItems(view.currentItem, "shareButton", []).length, 0)
         }
 
+        function test_headerStaysAboveTheScrollingQuotes() {
+            const quotes = []
+            for (let i = 0; i < 20; ++i)
+                quotes.push({ title: "Q" + i, price: i })
+            openDetail({ title: "H", price: 1, isRegister: true, cashs: quotes,
+                         remittances: quotes }, false)
+            const header = item("headerCard")
+            const flickable = item("detailFlickable")
+            const top = header.mapToItem(null, 0, 0).y
+            verify(flickable.contentHeight > 2 * flickable.height)
+            flickable.contentY = flickable.contentHeight - flickable.height
+            compare(header.mapToItem(null, 0, 0).y, top)
+            // The quotes scroll below the card, never under or over it.
+            verify(flickable.mapToItem(null, 0, 0).y >= top + header.height)
+        }
+
         function test_absentPricesShowZero() {
             openDetail({ title: "Z", isRegister: true, cashs: [{ title: "Q" }] }, false)
             compare(item("price").text, "0.0000")
@@ -146,12 +162,12 @@ Item {
         function test_spinnerUntilTheCandlesArrive() {
             PagesFixture.answerSeries(200, threeCandles, 400)
             openChart()
-            // Before the first fetch ends: the spinner alone, and zeros in the header.
+            // Before the first fetch ends: the spinner alone, and dashes in the header.
             verify(item("loadingIndicator").visible)
             compare(item("chart").visible, false)
             compare(item("errorText").visible, false)
-            compare(item("lastClose").text, "0.0000")
-            compare(item("highestHigh").text, "0.0000")
+            for (const name of ["lastClose", "highestHigh", "lowestLow"])
+                compare(item(name).text, "\u2013")
 
             tryCompare(item("chart"), "visible", true, 5000)
             compare(item("loadingIndicator").visible, false)
@@ -173,7 +189,9 @@ Item {
             compare(error.text, "No Data")
             compare(error.color, "#ff5252")
             compare(item("chart").visible, false)
-            compare(item("lastClose").text, "0.0000")
+            // No candles: a dash, never a price of zero.
+            for (const name of ["lastClose", "highestHigh", "lowestLow"])
+                compare(item(name).text, "\u2013")
 
             const before = PagesFixture.seriesRequests
             PagesFixture.answerSeries(200, threeCandles, 200)
