@@ -43,6 +43,7 @@ void CandlestickChart::setChartData(const BarChartData& data) {
     m_data = data;
     if (m_highlightedGroup >= m_data.groupCount())
         setHighlightedGroup(-1);
+    updateLeftAxisWidth();
     Q_EMIT chartDataChanged();
     update();
 }
@@ -51,8 +52,30 @@ void CandlestickChart::setFont(const QFont& font) {
     if (font == m_font)
         return;
     m_font = font;
+    updateLeftAxisWidth();
     Q_EMIT fontChanged();
     update();
+}
+
+void CandlestickChart::updateLeftAxisWidth() {
+    // Labels of steps below 1 carry fraction digits (0.002575): the band grows to fit them,
+    // rather than cutting off their leading digits.
+    const QFontMetricsF metrics(m_font);
+    qreal widest = 0;
+    auto measure = [&](double value) {
+        if (std::isfinite(value))
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(ChartAxis::leftLabel(value, m_data.step)));
+    };
+    for (const double value : gridValues())
+        measure(value);
+    measure(m_data.minY);
+    measure(m_data.maxY);
+    const qreal width = std::max(leftAxisExtent, std::ceil(widest) + 2 * labelGap);
+    if (qFuzzyCompare(width, m_leftAxisWidth))
+        return;
+    m_leftAxisWidth = width;
+    Q_EMIT leftAxisWidthChanged();
 }
 
 void CandlestickChart::setLineWidth(qreal width) {
@@ -86,7 +109,7 @@ qreal CandlestickChart::labelHeight() const {
 QRectF CandlestickChart::plotArea() const {
     // Half a label above, so the label of the top end stays inside the item.
     const qreal top = std::ceil(labelHeight() / 2);
-    return QRectF(leftAxisExtent, top, std::max<qreal>(0, width() - leftAxisExtent),
+    return QRectF(m_leftAxisWidth, top, std::max<qreal>(0, width() - m_leftAxisWidth),
                   std::max<qreal>(0, height() - bottomAxisExtent - top));
 }
 
@@ -239,7 +262,7 @@ void CandlestickChart::paintLabels(QPainter* painter, const QRectF& plot) const 
     for (const auto& label : valueLabels()) {
         const qreal top = std::clamp(yForValue(label.value) - height / 2, 0.0,
                                      std::max(0.0, this->height() - height));
-        painter->drawText(QRectF(0, top, leftAxisExtent - labelGap, height),
+        painter->drawText(QRectF(0, top, m_leftAxisWidth - labelGap, height),
                           Qt::AlignRight | Qt::AlignVCenter, label.text);
     }
     const qreal slot = std::max<qreal>(slotWidth(), 40);

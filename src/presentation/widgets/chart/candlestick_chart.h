@@ -10,7 +10,8 @@
 // A bar chart of floating bars, drawn as candlesticks: at each group's x its bars (a thin
 // wick, then a wide body over it), a fixed value range with a horizontal grid line at every
 // step, vertical grid lines under the labelled groups, a dim border on all four sides, value
-// labels in a 48 px band on the left and group labels in a 22 px band at the bottom. The bar
+// labels in a band on the left (48 px, wider when fraction labels need more) and group labels
+// in a 22 px band at the bottom. The bar
 // under the mouse pointer (or a touch) gets a tooltip with its values.
 //
 // Our own item rather than Qt Charts, which needs QtWidgets and has no floating bars of their
@@ -27,7 +28,7 @@ class CandlestickChart : public QQuickPaintedItem {
     // The group under the pointer or touch, -1 when none.
     Q_PROPERTY(int highlightedGroup READ highlightedGroup NOTIFY highlightedGroupChanged)
     Q_PROPERTY(QString tooltipText READ tooltipText NOTIFY highlightedGroupChanged)
-    Q_PROPERTY(qreal leftAxisWidth READ leftAxisWidth CONSTANT)
+    Q_PROPERTY(qreal leftAxisWidth READ leftAxisWidth NOTIFY leftAxisWidthChanged)
     Q_PROPERTY(qreal bottomAxisHeight READ bottomAxisHeight CONSTANT)
 
 public:
@@ -50,7 +51,7 @@ public:
     void setLabelColor(const QColor& color);
     [[nodiscard]] int highlightedGroup() const { return m_highlightedGroup; }
     [[nodiscard]] QString tooltipText() const;
-    [[nodiscard]] qreal leftAxisWidth() const { return leftAxisExtent; }
+    [[nodiscard]] qreal leftAxisWidth() const { return m_leftAxisWidth; }
     [[nodiscard]] qreal bottomAxisHeight() const { return bottomAxisExtent; }
 
     // Geometry, in item coordinates.
@@ -78,6 +79,7 @@ public:
 Q_SIGNALS:
     void chartDataChanged();
     void fontChanged();
+    void leftAxisWidthChanged();
     void lineWidthChanged();
     void colorsChanged();
     void highlightedGroupChanged();
@@ -99,6 +101,8 @@ private:
     [[nodiscard]] QList<AxisLabel> valueLabels() const;
     [[nodiscard]] QStringList tooltipLines() const;
     void setHighlightedGroup(int group);
+    // Measures the value labels again after a change of data or font.
+    void updateLeftAxisWidth();
     void paintGrid(QPainter* painter, const QRectF& plot) const;
     void paintBars(QPainter* painter) const;
     void paintLabels(QPainter* painter, const QRectF& plot) const;
@@ -110,4 +114,5 @@ private:
     QColor m_gridColor;
     QColor m_labelColor;
     int m_highlightedGroup = -1;
+    qreal m_leftAxisWidth = leftAxisExtent;
 };

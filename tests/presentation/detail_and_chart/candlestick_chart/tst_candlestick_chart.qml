@@ -9,6 +9,10 @@ Item {
     width: 600
     height: 300
 
+    TextMetrics {
+        id: metrics
+    }
+
     Component {
         id: chartComponent
 
@@ -69,6 +73,25 @@ Item {
             // Grid lines at every step, labels at each of them (the ends coincide).
             compare(chart.gridValues(), [0, 25, 50, 75, 100])
             compare(chart.leftLabels(), ["0", "25", "50", "75", "100"])
+        }
+
+        function test_leftBandFitsFractionLabels() {
+            // A row priced below 1: labels such as 0.002575 need more than the usual 48 px.
+            const chart = makeChart(ChartFixture.data([
+                [0, [[0.002555, 0.00258, "#29aa5f", 2], [0.00256, 0.002575, "#29aa5f", 14]]]
+            ], 0.002555, 0.00258, 0.000005, ["09"]))
+            metrics.font = chart.font
+            const labels = chart.leftLabels()
+            verify(labels.indexOf("0.002575") >= 0, labels.join(" "))
+            for (const label of labels) {
+                metrics.text = label
+                verify(metrics.advanceWidth < chart.leftAxisWidth, label)
+            }
+            verify(chart.leftAxisWidth > 48)
+            compare(chart.plotArea().x, chart.leftAxisWidth)
+
+            // Whole-number labels keep the band at 48 px.
+            compare(makeChart(threeCandles()).leftAxisWidth, 48)
         }
 
         function test_paintsBarsOverTheWick() {
