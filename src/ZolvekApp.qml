@@ -71,6 +71,11 @@ ApplicationWindow {
     }
 
     Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: Qt.quit()
+    }
+
+    Shortcut {
         sequences: ["Escape", "Alt+Left"]
         onActivated: routeView.goBack()
     }

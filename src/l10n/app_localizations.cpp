@@ -70,6 +70,14 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("noFinancialAdviceText"),
             QT_TRID_NOOP("informationalPurposeText"),
             QT_TRID_NOOP("copiedToClipboard"),
+            QT_TRID_NOOP("openMenu"),
+            QT_TRID_NOOP("closeMenu"),
+            QT_TRID_NOOP("back"),
+            QT_TRID_NOOP("manageCurrencies"),
+            QT_TRID_NOOP("close"),
+            QT_TRID_NOOP("sharePriceReport"),
+            QT_TRID_NOOP("loadChartAgain"),
+            QT_TRID_NOOP("chartSummary"),
         };
         QStringList result;
         for (const char* id : list)

@@ -62,6 +62,15 @@ public:
         return m_texts[idInformationalPurposeText];
     }
     [[nodiscard]] QString copiedToClipboard() const { return m_texts[idCopiedToClipboard]; }
+    // Names that controls give to assistive technology.
+    [[nodiscard]] QString openMenu() const { return m_texts[idOpenMenu]; }
+    [[nodiscard]] QString closeMenu() const { return m_texts[idCloseMenu]; }
+    [[nodiscard]] QString back() const { return m_texts[idBack]; }
+    [[nodiscard]] QString manageCurrencies() const { return m_texts[idManageCurrencies]; }
+    [[nodiscard]] QString close() const { return m_texts[idClose]; }
+    [[nodiscard]] QString sharePriceReport() const { return m_texts[idSharePriceReport]; }
+    [[nodiscard]] QString loadChartAgain() const { return m_texts[idLoadChartAgain]; }
+    [[nodiscard]] QString chartSummary() const { return m_texts[idChartSummary]; }
 
     // The message ids, in catalogue order, as the translation files name them.
     [[nodiscard]] static const QStringList& messageIds();
@@ -114,6 +123,14 @@ private:
         idNoFinancialAdviceText,
         idInformationalPurposeText,
         idCopiedToClipboard,
+        idOpenMenu,
+        idCloseMenu,
+        idBack,
+        idManageCurrencies,
+        idClose,
+        idSharePriceReport,
+        idLoadChartAgain,
+        idChartSummary,
         messageCount
     };
 

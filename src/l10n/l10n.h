@@ -60,6 +60,14 @@ class L10n : public QObject {
     Q_PROPERTY(
         QString informationalPurposeText READ informationalPurposeText NOTIFY languageChanged)
     Q_PROPERTY(QString copiedToClipboard READ copiedToClipboard NOTIFY languageChanged)
+    Q_PROPERTY(QString openMenu READ openMenu NOTIFY languageChanged)
+    Q_PROPERTY(QString closeMenu READ closeMenu NOTIFY languageChanged)
+    Q_PROPERTY(QString back READ back NOTIFY languageChanged)
+    Q_PROPERTY(QString manageCurrencies READ manageCurrencies NOTIFY languageChanged)
+    Q_PROPERTY(QString close READ close NOTIFY languageChanged)
+    Q_PROPERTY(QString sharePriceReport READ sharePriceReport NOTIFY languageChanged)
+    Q_PROPERTY(QString loadChartAgain READ loadChartAgain NOTIFY languageChanged)
+    Q_PROPERTY(QString chartSummary READ chartSummary NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -126,6 +134,14 @@ public:
         return m_catalogue->informationalPurposeText();
     }
     [[nodiscard]] QString copiedToClipboard() const { return m_catalogue->copiedToClipboard(); }
+    [[nodiscard]] QString openMenu() const { return m_catalogue->openMenu(); }
+    [[nodiscard]] QString closeMenu() const { return m_catalogue->closeMenu(); }
+    [[nodiscard]] QString back() const { return m_catalogue->back(); }
+    [[nodiscard]] QString manageCurrencies() const { return m_catalogue->manageCurrencies(); }
+    [[nodiscard]] QString close() const { return m_catalogue->close(); }
+    [[nodiscard]] QString sharePriceReport() const { return m_catalogue->sharePriceReport(); }
+    [[nodiscard]] QString loadChartAgain() const { return m_catalogue->loadChartAgain(); }
+    [[nodiscard]] QString chartSummary() const { return m_catalogue->chartSummary(); }
 
 Q_SIGNALS:
     void languageChanged();

@@ -197,3 +197,19 @@ Formatters* Formatters::create(QQmlEngine*, QJSEngine*) {
 QString Formatters::formatNumber(const QVariant& value, int decimals) const {
     return ::formatNumber(value, decimals);
 }
+
+QString Formatters::formatDateTime(const QDateTime& time, const QString& format) const {
+    const QString written = time.toString(format);
+    const char32_t zero = QLocale().zeroDigit().toUcs4().value(0, U'0');
+    QString out;
+    out.reserve(written.size());
+    for (const QChar c : written) {
+        if (c >= u'0' && c <= u'9') {
+            const char32_t digit = zero + char32_t(c.unicode() - u'0');
+            out.append(QString::fromUcs4(&digit, 1));
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}

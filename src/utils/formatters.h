@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -37,6 +38,10 @@ public:
 
     [[nodiscard]] Formatters* current() { return this; }
     Q_INVOKABLE [[nodiscard]] QString formatNumber(const QVariant& value, int decimals = 0) const;
+    // A time written with a QDateTime format ("yyyy-MM-dd HH:mm"), in the digits of the default
+    // formatting locale.
+    Q_INVOKABLE [[nodiscard]] QString formatDateTime(const QDateTime& time,
+                                                     const QString& format) const;
 
 Q_SIGNALS:
     // The default formatting locale has changed.

@@ -147,5 +147,37 @@
         <source>Copied to the clipboard</source>
         <translation>تم النسخ إلى الحافظة</translation>
     </message>
+    <message id="openMenu">
+        <source>Open the menu</source>
+        <translation>فتح القائمة</translation>
+    </message>
+    <message id="closeMenu">
+        <source>Close the menu</source>
+        <translation>إغلاق القائمة</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message id="manageCurrencies">
+        <source>Add or remove currencies</source>
+        <translation>إضافة العملات أو إزالتها</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message id="sharePriceReport">
+        <source>Copy the price report of %1</source>
+        <translation>نسخ تقرير سعر %1</translation>
+    </message>
+    <message id="loadChartAgain">
+        <source>Load the chart again</source>
+        <translation>تحميل الرسم البياني مجددًا</translation>
+    </message>
+    <message id="chartSummary">
+        <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1، شموع الساعة من %2 إلى %3. آخر إغلاق %4، أعلى سعر %5، أدنى سعر %6.</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,37 @@
         <source>Copied to the clipboard</source>
         <translation>In die Zwischenablage kopiert</translation>
     </message>
+    <message id="openMenu">
+        <source>Open the menu</source>
+        <translation>Menü öffnen</translation>
+    </message>
+    <message id="closeMenu">
+        <source>Close the menu</source>
+        <translation>Menü schließen</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="manageCurrencies">
+        <source>Add or remove currencies</source>
+        <translation>Währungen hinzufügen oder entfernen</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="sharePriceReport">
+        <source>Copy the price report of %1</source>
+        <translation>Preisbericht von %1 kopieren</translation>
+    </message>
+    <message id="loadChartAgain">
+        <source>Load the chart again</source>
+        <translation>Diagramm neu laden</translation>
+    </message>
+    <message id="chartSummary">
+        <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1, stündliche Kerzen von %2 bis %3. Letzter Schlusskurs %4, höchstes Hoch %5, tiefstes Tief %6.</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,37 @@
         <source>Copied to the clipboard</source>
         <translation>Copied to the clipboard</translation>
     </message>
+    <message id="openMenu">
+        <source>Open the menu</source>
+        <translation>Open the menu</translation>
+    </message>
+    <message id="closeMenu">
+        <source>Close the menu</source>
+        <translation>Close the menu</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="manageCurrencies">
+        <source>Add or remove currencies</source>
+        <translation>Add or remove currencies</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="sharePriceReport">
+        <source>Copy the price report of %1</source>
+        <translation>Copy the price report of %1</translation>
+    </message>
+    <message id="loadChartAgain">
+        <source>Load the chart again</source>
+        <translation>Load the chart again</translation>
+    </message>
+    <message id="chartSummary">
+        <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</translation>
+    </message>
 </context>
 </TS>

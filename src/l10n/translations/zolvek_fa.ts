@@ -147,5 +147,37 @@
         <source>Copied to the clipboard</source>
         <translation>در کلیپ‌بورد کپی شد</translation>
     </message>
+    <message id="openMenu">
+        <source>Open the menu</source>
+        <translation>باز کردن منو</translation>
+    </message>
+    <message id="closeMenu">
+        <source>Close the menu</source>
+        <translation>بستن منو</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>بازگشت</translation>
+    </message>
+    <message id="manageCurrencies">
+        <source>Add or remove currencies</source>
+        <translation>افزودن یا حذف ارزها</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
+    <message id="sharePriceReport">
+        <source>Copy the price report of %1</source>
+        <translation>کپی گزارش قیمت %1</translation>
+    </message>
+    <message id="loadChartAgain">
+        <source>Load the chart again</source>
+        <translation>بارگذاری دوباره نمودار</translation>
+    </message>
+    <message id="chartSummary">
+        <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1، کندل‌های ساعتی از %2 تا %3. آخرین قیمت پایانی %4، بیشترین سقف %5، کمترین کف %6.</translation>
+    </message>
 </context>
 </TS>

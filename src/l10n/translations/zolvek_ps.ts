@@ -147,5 +147,37 @@
         <source>Copied to the clipboard</source>
         <translation>کلیپ بورډ ته کاپي شو</translation>
     </message>
+    <message id="openMenu">
+        <source>Open the menu</source>
+        <translation>مینو پرانیزئ</translation>
+    </message>
+    <message id="closeMenu">
+        <source>Close the menu</source>
+        <translation>مینو وتړئ</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>شاته</translation>
+    </message>
+    <message id="manageCurrencies">
+        <source>Add or remove currencies</source>
+        <translation>اسعار زیات یا لرې کړئ</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>وتړئ</translation>
+    </message>
+    <message id="sharePriceReport">
+        <source>Copy the price report of %1</source>
+        <translation>د %1 د بیې راپور کاپي کړئ</translation>
+    </message>
+    <message id="loadChartAgain">
+        <source>Load the chart again</source>
+        <translation>چارټ بیا راپورته کړئ</translation>
+    </message>
+    <message id="chartSummary">
+        <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1، له %2 څخه تر %3 پورې ساعتي شمعې. وروستۍ بیه %4، تر ټولو لوړه %5، تر ټولو ټیټه %6.</translation>
+    </message>
 </context>
 </TS>

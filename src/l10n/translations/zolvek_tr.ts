@@ -147,5 +147,37 @@
         <source>Copied to the clipboard</source>
         <translation>Panoya kopyalandı</translation>
     </message>
+    <message id="openMenu">
+        <source>Open the menu</source>
+        <translation>Menüyü aç</translation>
+    </message>
+    <message id="closeMenu">
+        <source>Close the menu</source>
+        <translation>Menüyü kapat</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="manageCurrencies">
+        <source>Add or remove currencies</source>
+        <translation>Para birimi ekle veya kaldır</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="sharePriceReport">
+        <source>Copy the price report of %1</source>
+        <translation>%1 fiyat raporunu kopyala</translation>
+    </message>
+    <message id="loadChartAgain">
+        <source>Load the chart again</source>
+        <translation>Grafiği yeniden yükle</translation>
+    </message>
+    <message id="chartSummary">
+        <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1, %2 ile %3 arası saatlik mumlar. Son kapanış %4, en yüksek %5, en düşük %6.</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,37 @@
         <source>Copied to the clipboard</source>
         <translation>کلپ بورڈ پر کاپی ہو گیا</translation>
     </message>
+    <message id="openMenu">
+        <source>Open the menu</source>
+        <translation>مینو کھولیں</translation>
+    </message>
+    <message id="closeMenu">
+        <source>Close the menu</source>
+        <translation>مینو بند کریں</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>واپس</translation>
+    </message>
+    <message id="manageCurrencies">
+        <source>Add or remove currencies</source>
+        <translation>کرنسیاں شامل یا ختم کریں</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message id="sharePriceReport">
+        <source>Copy the price report of %1</source>
+        <translation>%1 کی قیمت کی رپورٹ کاپی کریں</translation>
+    </message>
+    <message id="loadChartAgain">
+        <source>Load the chart again</source>
+        <translation>چارٹ دوبارہ لوڈ کریں</translation>
+    </message>
+    <message id="chartSummary">
+        <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1، %2 سے %3 تک فی گھنٹہ کینڈلز۔ آخری بندش %4، بلند ترین %5، کم ترین %6۔</translation>
+    </message>
 </context>
 </TS>

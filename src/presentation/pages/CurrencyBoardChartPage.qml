@@ -20,6 +20,21 @@ AppScaffold {
     readonly property bool loading: page.controller.isLoading
     readonly property string errorText: page.controller.errorText
 
+    // The chart in words, for those who cannot see the candles: the symbol, the hours the
+    // candles span and the three values of the header.
+    readonly property string chartSummary: {
+        const candles = page.controller.candles
+        if (!page.row || candles.length === 0)
+            return ""
+        const time = candle => Formatters.current.formatDateTime(candle.datetime,
+                                                                 "yyyy-MM-dd HH:mm")
+        return L10n.chartSummary.arg(page.row.symbol)
+            .arg(time(candles[0])).arg(time(candles[candles.length - 1]))
+            .arg(page.headerValue(page.controller.lastClose))
+            .arg(page.headerValue(page.controller.highestHigh))
+            .arg(page.headerValue(page.controller.lowestLow))
+    }
+
     // A header value: a dash while there are no candles, so that a failed load never reads
     // as a price of zero.
     function headerValue(value: real): string {
@@ -29,6 +44,12 @@ AppScaffold {
 
     showBackButton: true
     title: L10n.appTitle
+
+    Shortcut {
+        sequence: "F5"
+        enabled: page.visible
+        onActivated: page.controller.refetch()
+    }
 
     Flickable {
         id: flickable
@@ -162,6 +183,21 @@ AppScaffold {
                     onTapped: page.controller.refetch()
                 }
 
+                // The card is the chart's one control: a stop of the Tab chain where Enter or
+                // Space fetches again, as a tap does.
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: L10n.loadChartAgain
+                Accessible.onPressAction: page.controller.refetch()
+                Keys.onReturnPressed: page.controller.refetch()
+                Keys.onEnterPressed: page.controller.refetch()
+                Keys.onSpacePressed: page.controller.refetch()
+
+                FocusFrame {
+                    shown: chartCard.activeFocus
+                    cornerRadius: chartCard.radius
+                }
+
                 CandlestickChart {
                     id: chart
 
@@ -172,6 +208,10 @@ AppScaffold {
                     font: labelFont.font
                     lineWidth: AppDimens.borderWidth
                     chartData: page.controller.chartData
+                    // What the candles show, for those who cannot see them.
+                    Accessible.role: Accessible.Chart
+                    Accessible.name: page.row ? page.row.title : ""
+                    Accessible.description: page.chartSummary
                 }
 
                 // The chart's labels take the page's font, small.

@@ -41,6 +41,13 @@ AppScaffold {
         }
 
         spacing: AppDimens.space8
+        // Ctrl+C where the entry has the keyboard (its share button) copies its report too.
+        Keys.onPressed: event => {
+            if (event.matches(StandardKey.Copy)) {
+                entry.shareRequested()
+                event.accepted = true
+            }
+        }
 
         Label {
             objectName: "entryTitle"
@@ -88,6 +95,8 @@ AppScaffold {
             }
 
             Rectangle {
+                id: shareButton
+
                 objectName: "shareButton"
                 implicitWidth: shareGlyph.implicitWidth + 2 * AppDimens.space8
                 implicitHeight: implicitWidth
@@ -96,7 +105,17 @@ AppScaffold {
                 border.width: AppDimens.borderWidth
                 border.color: AppThemes.accent
                 Accessible.role: Accessible.Button
-                Accessible.name: "share"
+                Accessible.name: L10n.sharePriceReport.arg(entry.quote ? entry.quote.title : "")
+                Accessible.onPressAction: entry.shareRequested()
+                activeFocusOnTab: true
+                Keys.onReturnPressed: entry.shareRequested()
+                Keys.onEnterPressed: entry.shareRequested()
+                Keys.onSpacePressed: entry.shareRequested()
+
+                FocusFrame {
+                    shown: shareButton.activeFocus
+                    cornerRadius: shareButton.radius
+                }
 
                 IconGlyph {
                     id: shareGlyph
@@ -332,6 +351,8 @@ AppScaffold {
         id: shareNotice
 
         objectName: "shareNotice"
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: L10n.copiedToClipboard
 
         function show() {
             noticeTimer.restart()

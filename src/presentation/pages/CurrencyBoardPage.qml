@@ -84,6 +84,7 @@ AppScaffold {
 
     showBackButton: false
     isHomePage: true
+    initialFocusItem: boardList
     title: L10n.appTitle
     localeChangeHandler: code => page.appController.changeLocale(code)
 
@@ -136,6 +137,14 @@ AppScaffold {
                     page.refresh()
             }
 
+            // One stop of the Tab chain; the arrow keys move between the rows (the view keeps
+            // the current one in sight) and Enter or Space opens it.
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            Keys.onReturnPressed: page.controller.openRow(boardList.currentIndex)
+            Keys.onEnterPressed: page.controller.openRow(boardList.currentIndex)
+            Keys.onSpacePressed: page.controller.openRow(boardList.currentIndex)
+
             // The header and the delegate are made in this page's context and read its ids. Qt
             // 6.4's lint flags such reads unless the file says "pragma ComponentBehavior: Bound",
             // with which 6.4 refuses to make a view's header or a Loader's item at all.
@@ -178,6 +187,7 @@ AppScaffold {
                     width: parent.width - 2 * AppDimens.space16
                     currency: rowDelegate.row
                     isToman: page.isTomanRow(rowDelegate.symbol)
+                    showsFocus: rowDelegate.ListView.isCurrentItem && boardList.activeFocus
                     onTapped: page.controller.openRow(rowDelegate.index)
                 }
 
@@ -295,6 +305,8 @@ AppScaffold {
         }
 
         RoundButton {
+            id: addButton
+
             objectName: "addButton"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -306,8 +318,15 @@ AppScaffold {
             bottomInset: 0
             leftInset: 0
             rightInset: 0
-            focusPolicy: Qt.NoFocus
             Material.background: AppThemes.accent
+            Accessible.name: L10n.manageCurrencies
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+
+            FocusFrame {
+                shown: addButton.visualFocus
+                cornerRadius: width / 2
+            }
             contentItem: Item {
                 VectorIcon {
                     anchors.centerIn: parent
@@ -357,5 +376,11 @@ AppScaffold {
         sequence: "F5"
         enabled: page.visible
         onActivated: page.refresh()
+    }
+
+    Shortcut {
+        sequence: "Ctrl+M"
+        enabled: page.visible && !page.menuOpened
+        onActivated: page.controller.showCurrencySelectionBottomSheet()
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Zolvek.Core
 
@@ -24,10 +25,19 @@ Rectangle {
         Controllers.find("CurrencyBoardPageController") as CurrencyBoardPageController
     readonly property string currentLocale: scaffold.appController.currentLocale
     readonly property alias menuOpened: sideMenu.opened
+    // What takes the keyboard's focus when the page opens: the leading button unless the page
+    // names something better.
+    property Item initialFocusItem: appBar.leadingButton
+    // What had the focus when another page was opened over this one; it gets it back.
+    property Item _focusBeforeCovered: null
 
     function openMenu() {
         if (!scaffold.showBackButton)
             sideMenu.open()
+    }
+    function toggleMenu() {
+        if (!scaffold.closeMenu())
+            scaffold.openMenu()
     }
     // Closes the side menu; false when it was not open.
     function closeMenu(): bool {
@@ -38,6 +48,19 @@ Rectangle {
     }
 
     color: AppThemes.pageBackground
+
+    StackView.onActivated: {
+        const previous = scaffold._focusBeforeCovered
+        scaffold._focusBeforeCovered = null
+        if (previous && previous.visible && previous.enabled)
+            previous.forceActiveFocus(Qt.OtherFocusReason)
+        else if (scaffold.initialFocusItem)
+            scaffold.initialFocusItem.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    StackView.onDeactivating: {
+        const window = scaffold.Window.window
+        scaffold._focusBeforeCovered = window ? window.activeFocusItem : null
+    }
 
     // A press that no control takes moves the keyboard focus off any field.
     MouseArea {
@@ -51,6 +74,8 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        // Under the open menu nothing takes the keyboard's focus.
+        enabled: !sideMenu.opened
 
         CustomAppBar {
             id: appBar
@@ -84,5 +109,11 @@ Rectangle {
         currentLocale: scaffold.currentLocale
         selectedCurrency: scaffold.appController.selectedCurrency
         onCurrencyChosen: type => scaffold.boardController.onCurrencyChanged(type)
+    }
+
+    Shortcut {
+        sequence: "F10"
+        enabled: scaffold.visible && !scaffold.showBackButton
+        onActivated: scaffold.toggleMenu()
     }
 }

@@ -15,6 +15,11 @@ ColumnLayout {
     // A currency was chosen, also the one already shown.
     signal changed(int type)
 
+    // Gives the drop-down field the keyboard's focus.
+    function focusField() {
+        field.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     spacing: AppDimens.space4
 
     CurrencyConvertorTypeModel {
@@ -32,6 +37,8 @@ ColumnLayout {
 
         objectName: "currencyField"
         Layout.fillWidth: true
+        // Named by its caption; the value read out is the entry shown.
+        Accessible.name: dropdown.label
         model: currencies
         textRole: "localizedName"
         valueRole: "type"

@@ -18,6 +18,9 @@ Rectangle {
     // The application controller's current language code (may be empty).
     property string currentLocale
 
+    // The back arrow or the menu button.
+    readonly property alias leadingButton: leadingButton
+
     // The menu button was pressed.
     signal menuRequested()
 
@@ -43,9 +46,15 @@ Rectangle {
             id: leadingButton
 
             objectName: "leadingButton"
-            Accessible.name: bar.showBackButton ? "back" : "menu"
-            focusPolicy: Qt.NoFocus
+            Accessible.name: bar.showBackButton ? L10n.back : L10n.openMenu
             onClicked: bar.showBackButton ? Navigator.back() : bar.menuRequested()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+
+            FocusFrame {
+                shown: leadingButton.visualFocus
+                cornerRadius: width / 2
+            }
 
             contentItem: Item {
                 implicitWidth: AppDimens.iconSize24

@@ -67,6 +67,14 @@ Item {
             label: root.label
             isLoading: root.isLoading
         }
+        Accessible.name: root.label
         onClicked: root.pressed()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+
+        FocusFrame {
+            shown: button.visualFocus
+            cornerRadius: AppDimens.space24
+        }
     }
 }

@@ -32,6 +32,11 @@ ColumnLayout {
         return -1
     }
 
+    // Gives the drop-down field the keyboard's focus.
+    function focusField() {
+        field.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     spacing: AppDimens.space4
 
     Label {
@@ -45,6 +50,8 @@ ColumnLayout {
 
         objectName: "languageField"
         Layout.fillWidth: true
+        // Named by its caption; the value read out is the entry shown.
+        Accessible.name: dropdown.label
         model: dropdown.languages
         textRole: "label"
         valueRole: "code"
@@ -65,6 +72,11 @@ ColumnLayout {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
         }
+
+        // A choice of language rebuilds the whole program, so it is made only from the open
+        // list: on the closed field the arrow keys open it instead of stepping through.
+        Keys.onUpPressed: field.popup.open()
+        Keys.onDownPressed: field.popup.open()
 
         // activated, not a change of index: choosing the entry already shown counts too.
         onActivated: index => {

@@ -11,9 +11,17 @@ ItemDelegate {
     property string iconName
     property string label
 
+    Accessible.name: entry.label
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
     topPadding: AppDimens.space8
     bottomPadding: AppDimens.space8
     horizontalPadding: 0
+
+    FocusFrame {
+        shown: entry.visualFocus
+    }
 
     contentItem: RowLayout {
         spacing: AppDimens.space16

@@ -24,6 +24,8 @@ Item {
 
     // The forward arrow of the close button follows the page's direction.
     readonly property bool pageMirrored: LayoutMirroring.enabled
+    // What had the keyboard's focus when the menu opened; it gets it back when it closes.
+    property Item _focusBeforeOpened: null
 
     // The display currency was chosen in the menu.
     signal currencyChosen(int type)
@@ -36,6 +38,17 @@ Item {
     }
 
     visible: opened || slide.running
+
+    onOpenedChanged: {
+        if (opened) {
+            const window = menu.Window.window
+            menu._focusBeforeOpened = window ? window.activeFocusItem : null
+            (languageDropdown.visible ? languageDropdown : currencyDropdown).focusField()
+        } else if (menu._focusBeforeOpened) {
+            menu._focusBeforeOpened.forceActiveFocus(Qt.OtherFocusReason)
+            menu._focusBeforeOpened = null
+        }
+    }
 
     Rectangle {
         id: panel
@@ -82,12 +95,21 @@ Item {
                     Layout.fillWidth: true
                 }
                 ToolButton {
+                    id: closeButton
+
                     objectName: "closeMenuButton"
-                    focusPolicy: Qt.NoFocus
+                    Accessible.name: L10n.closeMenu
                     // Back one step: a showing snack bar goes first, as with every back.
                     onClicked: {
                         if (!SnackBar.close())
                             menu.close()
+                    }
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+
+                    FocusFrame {
+                        shown: closeButton.visualFocus
+                        cornerRadius: width / 2
                     }
                     contentItem: VectorIcon {
                         name: "arrowForward"
@@ -111,6 +133,8 @@ Item {
                     spacing: AppDimens.space16
 
                     LanguageDropdown {
+                        id: languageDropdown
+
                         objectName: "languageDropdown"
                         visible: menu.localeChangeHandler !== null
                         label: L10n.language
@@ -120,6 +144,8 @@ Item {
                     }
 
                     CurrencyByDropDown {
+                        id: currencyDropdown
+
                         objectName: "currencyDropdown"
                         label: L10n.showCurrenciesBy
                         selectedType: menu.selectedCurrency

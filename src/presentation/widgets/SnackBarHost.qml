@@ -49,6 +49,9 @@ Item {
         visible: SnackBar.showing
         radius: AppDimens.space8
         color: "white"
+        // Reported as an alert when it appears.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: SnackBar.message
 
         // The icon above the message, right to left in every language.
         Column {

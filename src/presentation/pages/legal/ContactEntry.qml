@@ -13,6 +13,14 @@ ItemDelegate {
 
     width: parent ? parent.width : implicitWidth
     horizontalPadding: 0
+    Accessible.name: entry.title
+    Accessible.description: entry.subtitle
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    FocusFrame {
+        shown: entry.visualFocus
+    }
 
     contentItem: RowLayout {
         spacing: 16

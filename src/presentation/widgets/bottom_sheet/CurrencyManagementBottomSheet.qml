@@ -22,6 +22,8 @@ Popup {
 
     // The ticks: an insertion-ordered set of symbols, kept as an array without duplicates.
     property var selectedSymbols: []
+    // What had the keyboard's focus when the sheet opened; it gets it back when it closes.
+    property Item _focusBeforeOpened: null
 
     // How far the sheet is pulled down by a drag; past dismissDistance, letting go closes it.
     property real dragOffset: 0
@@ -61,6 +63,12 @@ Popup {
         takeEntries()
     }
 
+    function toggleCurrent() {
+        const row = sheet.entries[list.currentIndex]
+        if (row)
+            toggle(row.symbol)
+    }
+
     function save() {
         const symbols = sheet.selectedSymbols.slice()
         const handler = sheet.saveHandler
@@ -97,7 +105,18 @@ Popup {
         selectedSymbols = unique
         dragOffset = 0
         entries = Array.from(currencies || [])
+        list.currentIndex = 0
         list.positionViewAtBeginning()
+        const window = sheet.parent ? sheet.parent.Window.window : null
+        _focusBeforeOpened = window ? window.activeFocusItem : null
+    }
+
+    // The entries take the keyboard's focus when the sheet is up.
+    onOpened: list.forceActiveFocus(Qt.OtherFocusReason)
+    onClosed: {
+        if (_focusBeforeOpened)
+            _focusBeforeOpened.forceActiveFocus(Qt.OtherFocusReason)
+        _focusBeforeOpened = null
     }
 
     enter: Transition {
@@ -180,8 +199,17 @@ Popup {
                 }
 
                 ToolButton {
+                    id: closeButton
+
                     objectName: "sheetClose"
-                    focusPolicy: Qt.NoFocus
+                    Accessible.name: L10n.close
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+
+                    FocusFrame {
+                        shown: closeButton.visualFocus
+                        cornerRadius: width / 2
+                    }
                     contentItem: Item {
                         implicitWidth: AppDimens.space32
                         implicitHeight: AppDimens.space32
@@ -224,6 +252,14 @@ Popup {
                         sheet.endDrag()
                 }
 
+                // One stop of the Tab chain: the arrow keys move between the entries, Enter or
+                // Space ticks the current one.
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                Keys.onReturnPressed: sheet.toggleCurrent()
+                Keys.onEnterPressed: sheet.toggleCurrent()
+                Keys.onSpacePressed: sheet.toggleCurrent()
+
                 delegate: Rectangle {
                     id: entry
 
@@ -243,6 +279,11 @@ Popup {
                                                                     : AppThemes.sheetEntryTextColor
 
                     objectName: "sheetEntry_" + entry.index
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: entry.title === entry.symbol ? entry.title
+                                                                 : entry.title + ", " + entry.symbol
+                    Accessible.checkable: true
+                    Accessible.checked: entry.ticked
                     x: AppDimens.space16
                     width: entry.ListView.view.width - 2 * AppDimens.space16
                     implicitHeight: entryRow.implicitHeight + 2 * AppDimens.space16
@@ -261,6 +302,7 @@ Popup {
 
                         Label {
                             objectName: "entryTitle"
+                            Accessible.ignored: true
                             text: entry.title
                             color: entry.textColor
                             font.pixelSize: AppDimens.fontSize16
@@ -272,11 +314,20 @@ Popup {
                         }
                         Label {
                             objectName: "entrySymbol"
+                            Accessible.ignored: true
                             text: entry.symbol
                             color: entry.textColor
                             font.pixelSize: AppDimens.fontSize14
                             visible: entry.title !== entry.symbol
                         }
+                    }
+
+                    FocusFrame {
+                        // The sheet's ids, from an entry (no Bound pragma on 6.4: see "ticked").
+                        // qmllint disable unqualified
+                        shown: entry.ListView.isCurrentItem && list.activeFocus
+                        // qmllint enable unqualified
+                        cornerRadius: entry.radius
                     }
 
                     MouseArea {

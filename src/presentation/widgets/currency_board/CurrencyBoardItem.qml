@@ -14,6 +14,8 @@ Item {
     property var currency: null
     // Prices are whole Toman amounts.
     property bool isToman: false
+    // The card is where the keyboard is (the current row of the focused board).
+    property bool showsFocus: false
 
     signal tapped()
 
@@ -31,7 +33,20 @@ Item {
                             : Formatters.current.formatNumber(text, 4)
     }
 
+    // One item for a screen reader: the name, the price and, on registered rows, the two
+    // values with the labels the card shows.
+    readonly property string spokenText: {
+        const name = card.currency && card.currency.title ? card.currency.title : ""
+        const main = name + ", " + card.priceText
+        if (!card.isRegister)
+            return main
+        return main + "; " + L10n.high + " " + card.buyPriceText + "; " + L10n.low + " "
+                + card.sellPriceText
+    }
+
     implicitHeight: box.implicitHeight + AppDimens.space6
+    Accessible.role: Accessible.ListItem
+    Accessible.name: card.spokenText
 
     // The card's shadow: space6 below it, with an alpha of space6.
     Rectangle {
@@ -73,6 +88,7 @@ Item {
 
                 Label {
                     objectName: "title"
+                    Accessible.ignored: true
                     text: card.currency ? card.currency.title : ""
                     font.pixelSize: AppDimens.fontSize18
                     font.bold: true
@@ -87,6 +103,7 @@ Item {
                     id: price
 
                     objectName: "price"
+                    Accessible.ignored: true
                     text: card.priceText
                     font.pixelSize: AppDimens.fontSize18
                     font.bold: true
@@ -112,11 +129,13 @@ Item {
                     Layout.fillWidth: true
                 }
                 Label {
+                    Accessible.ignored: true
                     text: L10n.high + " : "
                     font.pixelSize: AppDimens.fontSize14
                 }
                 Label {
                     objectName: "buyPrice"
+                    Accessible.ignored: true
                     text: card.buyPriceText
                     color: AppThemes.boardBuyColor
                     font.pixelSize: AppDimens.fontSize14
@@ -126,11 +145,13 @@ Item {
                     Layout.preferredWidth: AppDimens.space12
                 }
                 Label {
+                    Accessible.ignored: true
                     text: L10n.low + " : "
                     font.pixelSize: AppDimens.fontSize14
                 }
                 Label {
                     objectName: "sellPrice"
+                    Accessible.ignored: true
                     text: card.sellPriceText
                     color: AppThemes.boardSellColor
                     font.pixelSize: AppDimens.fontSize14
@@ -143,6 +164,11 @@ Item {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: card.tapped()
+        }
+
+        FocusFrame {
+            shown: card.showsFocus
+            cornerRadius: box.radius
         }
     }
 }

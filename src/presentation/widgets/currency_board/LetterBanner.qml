@@ -61,9 +61,20 @@ AbstractButton {
     hoverEnabled: _isClickable
     padding: 0
     implicitHeight: AppDimens.bannerHeight
-    focusPolicy: Qt.NoFocus
+    // A letter with a link is a stop of the Tab chain; Enter or Space opens the link.
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Link
+    Accessible.name: banner.titleText
+    Accessible.description: banner._description
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     onClicked: _openLink(_link)
+
+    FocusFrame {
+        shown: banner.visualFocus
+        cornerRadius: AppDimens.space16
+    }
 
     HoverHandler {
         cursorShape: banner._isClickable ? Qt.PointingHandCursor : Qt.ArrowCursor
