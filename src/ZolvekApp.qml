@@ -70,6 +70,29 @@ ApplicationWindow {
         }
     }
 
+    // When the item with the focus goes (its page popped, say), the focus falls back to the
+    // window, the route view or the page itself; the page shown passes it on to its control.
+    function focusIsLost(): bool {
+        const item = root.activeFocusItem
+        return item === root.contentItem || item === routeView || item === routeView.currentItem
+    }
+    function focusShownPage() {
+        const page = routeView.currentItem as AppScaffold
+        if (page && root.focusIsLost())
+            page.restoreFocus()
+    }
+    onActiveFocusItemChanged: {
+        if (root.focusIsLost())
+            focusShownPageSoon.start()
+    }
+
+    Timer {
+        id: focusShownPageSoon
+
+        interval: 0
+        onTriggered: root.focusShownPage()
+    }
+
     Shortcut {
         sequence: "Ctrl+Q"
         onActivated: Qt.quit()

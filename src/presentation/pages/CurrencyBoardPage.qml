@@ -19,6 +19,10 @@ AppScaffold {
     readonly property bool refreshing: page.controller.refreshing
     readonly property CurrencyBoardListModel rows: page.controller.displayCurrencies
     readonly property int shownRowCount: !page.isLoading ? page.rows.count : 0
+    // The item with the keyboard's focus, to tell a focused row from the focused banner
+    // inside the first one.
+    readonly property Item focusedItem: page.Window.window ? page.Window.window.activeFocusItem
+                                                           : null
     readonly property bool tomanDisplay: page.appController.selectedCurrency
                                          === CurrencyConvertorType.CurrencyConvertorType.toman
 
@@ -36,6 +40,18 @@ AppScaffold {
     function openCurrencySheet() {
         managementSheet.initialSymbols = page.controller.displayedSymbols()
         managementSheet.open()
+    }
+
+    // The letter banner while it is made (it scrolls with the first row).
+    property Item banner: null
+
+    // The arrow keys on the board: a row, or the banner between the first and second rows when
+    // it has a link to open.
+    function focusRow(index: int) {
+        if (page.banner)
+            page.banner.focus = false
+        boardList.currentIndex = index
+        boardList.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     // Where the banner starts inside a row's delegate: it closes the first one; 0 elsewhere.
@@ -141,6 +157,19 @@ AppScaffold {
             // the current one in sight) and Enter or Space opens it.
             activeFocusOnTab: true
             keyNavigationEnabled: true
+            // The keyboard always arrives on a row, also after the rows were replaced.
+            onActiveFocusChanged: {
+                if (activeFocus && currentIndex < 0 && count > 0)
+                    currentIndex = 0
+            }
+            Accessible.role: Accessible.List
+            Accessible.name: L10n.appTitle
+            Keys.onDownPressed: event => {
+                event.accepted = boardList.currentIndex === 0 && page.banner !== null
+                                 && page.banner.enabled
+                if (event.accepted)
+                    page.banner.forceActiveFocus(Qt.TabFocusReason)
+            }
             Keys.onReturnPressed: page.controller.openRow(boardList.currentIndex)
             Keys.onEnterPressed: page.controller.openRow(boardList.currentIndex)
             Keys.onSpacePressed: page.controller.openRow(boardList.currentIndex)
@@ -187,7 +216,9 @@ AppScaffold {
                     width: parent.width - 2 * AppDimens.space16
                     currency: rowDelegate.row
                     isToman: page.isTomanRow(rowDelegate.symbol)
-                    showsFocus: rowDelegate.ListView.isCurrentItem && boardList.activeFocus
+                    showsFocus: rowDelegate.ListView.isCurrentItem
+                                && (page.focusedItem === boardList
+                                    || page.focusedItem === rowDelegate)
                     onTapped: page.controller.openRow(rowDelegate.index)
                 }
 
@@ -199,9 +230,15 @@ AppScaffold {
                     visible: active
 
                     sourceComponent: LetterBanner {
+                        id: banner
+
                         objectName: "letterBanner"
                         letter: page.controller.letter
                         height: AppDimens.bannerHeight
+                        // Part of the list's stop: the arrow keys lead past it.
+                        Keys.onUpPressed: page.focusRow(0)
+                        Keys.onDownPressed: page.focusRow(Math.min(1, boardList.count - 1))
+                        Component.onCompleted: page.banner = banner
                     }
                 }
                 // qmllint enable unqualified

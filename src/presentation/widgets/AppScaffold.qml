@@ -49,7 +49,9 @@ Rectangle {
 
     color: AppThemes.pageBackground
 
-    StackView.onActivated: {
+    // Gives the keyboard's focus to what had it before a page covered this one, else to the
+    // page's first element.
+    function restoreFocus() {
         const previous = scaffold._focusBeforeCovered
         scaffold._focusBeforeCovered = null
         if (previous && previous.visible && previous.enabled)
@@ -57,6 +59,8 @@ Rectangle {
         else if (scaffold.initialFocusItem)
             scaffold.initialFocusItem.forceActiveFocus(Qt.OtherFocusReason)
     }
+
+    StackView.onActivated: scaffold.restoreFocus()
     StackView.onDeactivating: {
         const window = scaffold.Window.window
         scaffold._focusBeforeCovered = window ? window.activeFocusItem : null
@@ -106,6 +110,7 @@ Rectangle {
         // From the side of the menu button, which stands at the app bar's start.
         fromRight: !appBar.rowLeftToRight
         localeChangeHandler: scaffold.localeChangeHandler
+        fallbackFocusItem: scaffold.initialFocusItem
         currentLocale: scaffold.currentLocale
         selectedCurrency: scaffold.appController.selectedCurrency
         onCurrencyChosen: type => scaffold.boardController.onCurrencyChanged(type)

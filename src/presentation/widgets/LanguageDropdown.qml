@@ -75,8 +75,14 @@ ColumnLayout {
 
         // A choice of language rebuilds the whole program, so it is made only from the open
         // list: on the closed field the arrow keys open it instead of stepping through.
-        Keys.onUpPressed: field.popup.open()
-        Keys.onDownPressed: field.popup.open()
+        Keys.onUpPressed: event => field.openInsteadOfStepping(event)
+        Keys.onDownPressed: event => field.openInsteadOfStepping(event)
+
+        function openInsteadOfStepping(event: KeyEvent) {
+            event.accepted = !field.popup.visible
+            if (event.accepted)
+                field.popup.open()
+        }
 
         // activated, not a change of index: choosing the entry already shown counts too.
         onActivated: index => {

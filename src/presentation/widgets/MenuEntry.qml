@@ -12,6 +12,7 @@ ItemDelegate {
     property string label
 
     Accessible.name: entry.label
+    focusPolicy: Qt.StrongFocus
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

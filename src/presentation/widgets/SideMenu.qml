@@ -26,11 +26,18 @@ Item {
     readonly property bool pageMirrored: LayoutMirroring.enabled
     // What had the keyboard's focus when the menu opened; it gets it back when it closes.
     property Item _focusBeforeOpened: null
+    // Takes the focus when the menu closes and what had it before is gone or hidden.
+    property Item fallbackFocusItem: null
 
     // The display currency was chosen in the menu.
     signal currencyChosen(int type)
 
     function open() {
+        if (opened)
+            return
+        // Taken before the page under the menu is disabled, which moves the focus off it.
+        const window = menu.Window.window
+        menu._focusBeforeOpened = window ? window.activeFocusItem : null
         opened = true
     }
     function close() {
@@ -39,15 +46,41 @@ Item {
 
     visible: opened || slide.running
 
+    // The focus goes into the menu once it is shown, and back out once it has slid away:
+    // until then its controls may still hold it.
     onOpenedChanged: {
-        if (opened) {
-            const window = menu.Window.window
-            menu._focusBeforeOpened = window ? window.activeFocusItem : null
-            (languageDropdown.visible ? languageDropdown : currencyDropdown).focusField()
-        } else if (menu._focusBeforeOpened) {
-            menu._focusBeforeOpened.forceActiveFocus(Qt.OtherFocusReason)
-            menu._focusBeforeOpened = null
-        }
+        if (opened)
+            focusFirstSoon.start()
+    }
+    onVisibleChanged: {
+        if (!visible)
+            menu._focusBack()
+    }
+
+    Timer {
+        id: focusFirstSoon
+
+        interval: 0
+        onTriggered: menu._focusFirst()
+    }
+
+    function _focusFirst() {
+        if (!menu.opened)
+            return
+        if (languageDropdown.visible)
+            languageDropdown.focusField()
+        else
+            currencyDropdown.focusField()
+    }
+    function _focusBack() {
+        const previous = menu._focusBeforeOpened
+        menu._focusBeforeOpened = null
+        if (menu.opened)
+            return
+        const target = previous && previous.visible && previous.enabled ? previous
+                                                                         : menu.fallbackFocusItem
+        if (target)
+            target.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     Rectangle {

@@ -14,6 +14,7 @@ ItemDelegate {
     width: parent ? parent.width : implicitWidth
     horizontalPadding: 0
     Accessible.name: entry.title
+    focusPolicy: Qt.StrongFocus
     Accessible.description: entry.subtitle
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()

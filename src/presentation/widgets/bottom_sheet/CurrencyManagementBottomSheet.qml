@@ -256,6 +256,8 @@ Popup {
                 // Space ticks the current one.
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                Accessible.name: L10n.currencyManagement
                 Keys.onReturnPressed: sheet.toggleCurrent()
                 Keys.onEnterPressed: sheet.toggleCurrent()
                 Keys.onSpacePressed: sheet.toggleCurrent()

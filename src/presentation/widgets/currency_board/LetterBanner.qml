@@ -61,8 +61,9 @@ AbstractButton {
     hoverEnabled: _isClickable
     padding: 0
     implicitHeight: AppDimens.bannerHeight
-    // A letter with a link is a stop of the Tab chain; Enter or Space opens the link.
-    focusPolicy: Qt.StrongFocus
+    // A letter with a link takes the keyboard's focus from the board's arrow keys (it is part
+    // of the board's stop of the Tab chain); Enter or Space opens the link.
+    focusPolicy: Qt.NoFocus
     Accessible.role: Accessible.Link
     Accessible.name: banner.titleText
     Accessible.description: banner._description
@@ -72,7 +73,7 @@ AbstractButton {
     onClicked: _openLink(_link)
 
     FocusFrame {
-        shown: banner.visualFocus
+        shown: banner.activeFocus
         cornerRadius: AppDimens.space16
     }
 

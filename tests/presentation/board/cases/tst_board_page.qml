@@ -89,6 +89,8 @@ TestCase {
     function waitForFirstLoad() {
         tryVerify(() => boardsApplied.count > 0 && lettersReceived.count > 0
                         && !page.controller.isLoading, settleTimeout, "the first load")
+        // The page puts the list back in place right after new rows arrive, in a moment.
+        wait(0)
     }
 
     function openLoadedPage() {

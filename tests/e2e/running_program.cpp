@@ -1,0 +1,133 @@
+#include "running_program.h"
+
+#include "core/settings/run_options.h"
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+#include "presentation/controllers/currency_board_page_controller.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray token = "e2e-running-program-token";
+
+} // namespace
+
+RunningProgram::RunningProgram(QStringList serviceArguments)
+    : m_serviceArguments(std::move(serviceArguments)) {}
+
+RunningProgram::~RunningProgram() {
+    m_startup.reset();
+    if (m_service)
+        m_service->stop();
+}
+
+bool RunningProgram::start(QString* error) {
+    if (!m_home.isValid()) {
+        *error = u"no temporary home"_s;
+        return false;
+    }
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(u"config"_s).toLocal8Bit());
+    qunsetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_DOCUMENTS_DIR");
+
+    QStringList arguments = DemoServiceProcess::deterministicArguments();
+    arguments << u"--token"_s << QString::fromLatin1(token) << u"--quiet"_s << m_serviceArguments;
+    m_service = std::make_unique<DemoServiceProcess>(arguments);
+    if (!m_service->start(error))
+        return false;
+    qputenv("ZOLVEK_API_BASE_URL", m_service->baseUrl().toString().toUtf8());
+    qputenv("ZOLVEK_API_TOKEN", token);
+
+    RunOptions options;
+    options.splashDelay = std::chrono::milliseconds(200);
+    // No refresh during a test: what changes on screen comes from the test's own steps.
+    options.refreshPeriod = std::chrono::hours(1);
+    m_startup = std::make_unique<AppStartup>(options);
+    if (!m_startup->start(error))
+        return false;
+    if (!QTest::qWaitForWindowExposed(window())) {
+        *error = u"the window was never shown"_s;
+        return false;
+    }
+    const bool boardShown = QTest::qWaitFor(
+        [this] {
+            CurrencyBoardPageController* controller = board();
+            return Navigator::instance().currentRoute() == u"/currency_board_page"_s &&
+                   controller && !controller->isLoading() &&
+                   !controller->displayCurrencies().isEmpty() &&
+                   Ui::visibleItem(window(), u"boardRow"_s) && pagesAtRest();
+        },
+        30'000);
+    if (!boardShown)
+        *error = u"the board never came to rest on screen"_s;
+    return boardShown;
+}
+
+QQuickWindow* RunningProgram::window() const {
+    return m_startup ? m_startup->window() : nullptr;
+}
+
+CurrencyBoardPageController* RunningProgram::board() const {
+    return ControllerRegistry::instance().find<CurrencyBoardPageController>();
+}
+
+bool RunningProgram::pagesAtRest() const {
+    QQuickItem* routeView = Ui::visibleItem(window(), u"routeView"_s);
+    return routeView && !routeView->property("busy").toBool();
+}
+
+namespace Ui {
+
+void collectVisible(QQuickItem* root, QList<QQuickItem*>& items) {
+    const auto children = root->childItems();
+    for (QQuickItem* child : children) {
+        if (!child->isVisible())
+            continue;
+        items.append(child);
+        collectVisible(child, items);
+    }
+}
+
+QList<QQuickItem*> visibleItems(QQuickWindow* window) {
+    QList<QQuickItem*> items;
+    // The window's content item holds the overlay of popups too.
+    collectVisible(window->contentItem(), items);
+    return items;
+}
+
+QQuickItem* visibleItem(QQuickWindow* window, const QString& objectName) {
+    const auto items = visibleItems(window);
+    const auto found = std::find_if(items.cbegin(), items.cend(), [&](QQuickItem* item) {
+        return item->objectName() == objectName;
+    });
+    return found == items.cend() ? nullptr : *found;
+}
+
+QQuickItem* visibleEntry(QQuickWindow* window, const QString& text) {
+    const auto items = visibleItems(window);
+    const auto found = std::find_if(items.cbegin(), items.cend(), [&](QQuickItem* item) {
+        return item->inherits("QQuickAbstractButton") && item->property("text").toString() == text;
+    });
+    return found == items.cend() ? nullptr : *found;
+}
+
+void click(QQuickWindow* window, QQuickItem* item) {
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+double seenOpacity(QQuickItem* item) {
+    double opacity = 1;
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        opacity *= up->opacity();
+    return opacity;
+}
+
+} // namespace Ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "demo_service_process.h"
+#include "startup/app_startup.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+class CurrencyBoardPageController;
+
+// Zolvek as main() starts it (AppStartup), in a home of its own, against zolvek-demo-service
+// started with the given arguments; start() returns once the board is on screen and at rest.
+class RunningProgram {
+public:
+    explicit RunningProgram(QStringList serviceArguments);
+    ~RunningProgram();
+
+    // False with *error when the service or the program did not come up.
+    [[nodiscard]] bool start(QString* error);
+
+    [[nodiscard]] QQuickWindow* window() const;
+    [[nodiscard]] CurrencyBoardPageController* board() const;
+    [[nodiscard]] AppStartup& startup() const { return *m_startup; }
+    // No route transition running: pages stand still.
+    [[nodiscard]] bool pagesAtRest() const;
+
+private:
+    QTemporaryDir m_home;
+    QStringList m_serviceArguments;
+    std::unique_ptr<DemoServiceProcess> m_service;
+    std::unique_ptr<AppStartup> m_startup;
+};
+
+// Finding and pressing items of the window the way a person sees them.
+namespace Ui {
+
+// Every visible item below root, depth first in the item tree.
+void collectVisible(QQuickItem* root, QList<QQuickItem*>& items);
+// Every visible item of the window, popups in its overlay included.
+[[nodiscard]] QList<QQuickItem*> visibleItems(QQuickWindow* window);
+[[nodiscard]] QQuickItem* visibleItem(QQuickWindow* window, const QString& objectName);
+// The visible button (an entry of an open drop-down list, say) whose text is text.
+[[nodiscard]] QQuickItem* visibleEntry(QQuickWindow* window, const QString& text);
+// A left click at the item's centre.
+void click(QQuickWindow* window, QQuickItem* item);
+// The opacity of the item as seen: its own times its ancestors' (popups fade in).
+[[nodiscard]] double seenOpacity(QQuickItem* item);
+
+} // namespace Ui

@@ -1,0 +1,563 @@
+// Zolvek without a mouse and through a screen reader's eyes: the real program (AppStartup)
+// against zolvek-demo-service. On every page, and in the side menu and the currency sheet, Tab
+// visits each control once and comes back, Enter or Space does what a click does, the keys with
+// a fixed meaning work, and every control has a role and a name that the program takes from the
+// catalogue of the language shown (or from the service).
+
+#include "l10n/app_localizations.h"
+#include "platform/app_locale.h"
+#include "platform/controller_registry.h"
+#include "platform/navigator.h"
+#include "presentation/controllers/currency_board_chart_page_controller.h"
+#include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/zolvek_app_controller.h"
+#include "running_program.h"
+#include "utils/app_info.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The place a person is at: a page, or the menu or the sheet over the board.
+enum class Place { Board, Menu, Sheet, Detail, Chart, About, Terms, Contact };
+
+const char* nameOf(Place place) {
+    switch (place) {
+    case Place::Board:
+        return "board";
+    case Place::Menu:
+        return "menu";
+    case Place::Sheet:
+        return "sheet";
+    case Place::Detail:
+        return "detail";
+    case Place::Chart:
+        return "chart";
+    case Place::About:
+        return "about";
+    case Place::Terms:
+        return "terms";
+    case Place::Contact:
+        return "contact";
+    }
+    return "";
+}
+
+// Characters that carry no words: digits of any script, punctuation, symbols, spaces, marks.
+bool carriesNoWords(const QString& text) {
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+} // namespace
+
+class TestKeyboardAndReader : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    // Stands in for the desktop's browser and mail program.
+    void openUrl(const QUrl& url) { m_openedUrls.append(url); }
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void tabVisitsEveryControlOnceAndComesBack_data();
+    void tabVisitsEveryControlOnceAndComesBack();
+    void enterAndSpaceDoWhatAClickDoes_data();
+    void enterAndSpaceDoWhatAClickDoes();
+    void keysWithAFixedMeaning();
+    void theLanguageFieldChangesNothingUntilChosenFromItsList();
+    void everyControlHasARoleAndANameInEveryLanguage_data();
+    void everyControlHasARoleAndANameInEveryLanguage();
+
+private:
+    [[nodiscard]] QQuickWindow* window() const { return m_program->window(); }
+    [[nodiscard]] QQuickItem* item(const QString& objectName) const {
+        return Ui::visibleItem(window(), objectName);
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window(), key, modifiers);
+    }
+
+    // The control with the keyboard's focus: the focused item or the nearest named item above
+    // it (a list for its rows), and its name.
+    [[nodiscard]] QQuickItem* focusStopItem() const;
+    [[nodiscard]] QString focusStop() const;
+    // The stops that Tab (or Shift+Tab) visits from the focused one until it is back there.
+    [[nodiscard]] QStringList tabCycle(Qt::KeyboardModifiers modifiers) const;
+
+    void goTo(Place place);
+    void backToTheBoard();
+    [[nodiscard]] bool menuOpenAtRest() const;
+    [[nodiscard]] bool sheetUpAtRest() const;
+    [[nodiscard]] int displayedIndexOf(const QString& symbol) const;
+
+    // What an item's accessible interface offers, or why it offers nothing.
+    [[nodiscard]] QString readerProblem(QQuickItem* item, const AppLocalizations& catalogue) const;
+    // Every interactive item on screen that a screen reader reaches, with what is wrong.
+    [[nodiscard]] QStringList readerProblems(const AppLocalizations& catalogue) const;
+    // The texts a name may hold besides the catalogue's: those that come from the service.
+    [[nodiscard]] QStringList serviceTexts() const;
+
+    std::unique_ptr<RunningProgram> m_program;
+    QList<QUrl> m_openedUrls;
+    QString m_chartSymbol;
+};
+
+void TestKeyboardAndReader::initTestCase() {
+    m_program = std::make_unique<RunningProgram>(
+        QStringList{u"--pref-lang"_s, u"en"_s, u"--letter"_s, u"3"_s});
+    QString error;
+    QVERIFY2(m_program->start(&error), qPrintable(error));
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    for (const auto& scheme : {u"https"_s, u"http"_s, u"mailto"_s})
+        QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+
+    // A row without quotes on the board too, whose tap opens the chart.
+    const auto& rows = m_program->board()->boardCurrencies();
+    const auto plain = std::find_if(rows.cbegin(), rows.cend(), [](const auto& row) {
+        return !row.isRegister().value_or(false) && row.symbol();
+    });
+    QVERIFY(plain != rows.cend());
+    m_chartSymbol = *plain->symbol();
+    QStringList shown = m_program->board()->displayedSymbols();
+    m_program->board()->saveCurrencySelection(shown << m_chartSymbol);
+    QTRY_VERIFY(displayedIndexOf(m_chartSymbol) >= 0);
+}
+
+void TestKeyboardAndReader::cleanupTestCase() {
+    for (const auto& scheme : {u"https"_s, u"http"_s, u"mailto"_s})
+        QDesktopServices::unsetUrlHandler(scheme);
+    m_program.reset();
+}
+
+void TestKeyboardAndReader::cleanup() {
+    backToTheBoard();
+}
+
+QQuickItem* TestKeyboardAndReader::focusStopItem() const {
+    for (QQuickItem* up = window()->activeFocusItem(); up; up = up->parentItem()) {
+        const QString name = up->objectName();
+        if (!name.isEmpty() && !name.startsWith(u"sheetEntry_"_s))
+            return up;
+    }
+    return nullptr;
+}
+
+QString TestKeyboardAndReader::focusStop() const {
+    QQuickItem* stop = focusStopItem();
+    return stop ? stop->objectName() : QString();
+}
+
+QStringList TestKeyboardAndReader::tabCycle(Qt::KeyboardModifiers modifiers) const {
+    QStringList stops{focusStop()};
+    QQuickItem* first = focusStopItem();
+    QList<QQuickItem*> seen{first};
+    for (int step = 0; step < 40; ++step) {
+        QTest::keyClick(window(), Qt::Key_Tab, modifiers);
+        QQuickItem* now = focusStopItem();
+        if (now == first)
+            return stops;
+        // A list's rows are one stop: arriving on another row of it is the same stop again.
+        if (seen.contains(now))
+            return stops << u"(again) "_s + focusStop();
+        seen.append(now);
+        stops.append(focusStop());
+    }
+    return stops << u"(no way back)"_s;
+}
+
+bool TestKeyboardAndReader::menuOpenAtRest() const {
+    QQuickItem* menu = item(u"sideMenu"_s);
+    QQuickItem* panel = item(u"sideMenuPanel"_s);
+    return menu && panel && menu->property("opened").toBool() && qFuzzyIsNull(panel->x());
+}
+
+bool TestKeyboardAndReader::sheetUpAtRest() const {
+    QQuickItem* entry = item(u"sheetEntry_0"_s);
+    return entry && qFuzzyCompare(Ui::seenOpacity(entry), 1.0) && focusStop() == u"sheetList"_s;
+}
+
+int TestKeyboardAndReader::displayedIndexOf(const QString& symbol) const {
+    const auto& rows = m_program->board()->displayCurrencies();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).symbol() == symbol)
+            return i;
+    }
+    return -1;
+}
+
+void TestKeyboardAndReader::goTo(Place place) {
+    auto openRoute = [this](const QString& route) {
+        QTRY_COMPARE(Navigator::instance().currentRoute(), route);
+        QTRY_VERIFY(m_program->pagesAtRest());
+        QTRY_COMPARE(focusStop(), u"leadingButton"_s);
+    };
+    switch (place) {
+    case Place::Board:
+        QTRY_COMPARE(focusStop(), u"boardList"_s);
+        break;
+    case Place::Menu:
+        key(Qt::Key_F10);
+        QTRY_VERIFY(menuOpenAtRest());
+        QTRY_COMPARE(focusStop(), u"languageField"_s);
+        break;
+    case Place::Sheet:
+        key(Qt::Key_M, Qt::ControlModifier);
+        QTRY_VERIFY(sheetUpAtRest());
+        break;
+    case Place::Detail:
+        m_program->board()->openRow(displayedIndexOf(u"USD"_s));
+        openRoute(u"/currency_board_detail_page"_s);
+        QTRY_VERIFY(item(u"shareButton"_s));
+        break;
+    case Place::Chart:
+        m_program->board()->openRow(displayedIndexOf(m_chartSymbol));
+        openRoute(u"/currency_board_chart_page"_s);
+        break;
+    case Place::About:
+        Navigator::instance().toNamed(u"/about_us_page"_s);
+        openRoute(u"/about_us_page"_s);
+        break;
+    case Place::Terms:
+        Navigator::instance().toNamed(u"/terms_and_conditions_page"_s);
+        openRoute(u"/terms_and_conditions_page"_s);
+        break;
+    case Place::Contact:
+        Navigator::instance().toNamed(u"/contact_us_page"_s);
+        openRoute(u"/contact_us_page"_s);
+        QTRY_VERIFY(item(u"websiteEntry"_s));
+        break;
+    }
+}
+
+void TestKeyboardAndReader::backToTheBoard() {
+    // Escape closes what is on top, one step at a time: a popup, the sheet, the menu, a page.
+    for (int step = 0; step < 6; ++step) {
+        const bool atBoard = Navigator::instance().currentRoute() == u"/currency_board_page"_s &&
+                             !item(u"sideMenu"_s) && !item(u"sheetEntry_0"_s) &&
+                             m_program->pagesAtRest() && focusStop() == u"boardList"_s;
+        if (atBoard)
+            return;
+        key(Qt::Key_Escape);
+        QTest::qWait(400);
+    }
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
+    QTRY_VERIFY(!item(u"sideMenu"_s));
+    // Where the last case left the focus on the board, Tab leads back to the rows.
+    for (int step = 0; step < 6 && focusStop() != u"boardList"_s; ++step)
+        key(Qt::Key_Tab);
+}
+
+void TestKeyboardAndReader::tabVisitsEveryControlOnceAndComesBack_data() {
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QStringList>("stops");
+
+    QTest::addRow("board") << Place::Board
+                           << QStringList{u"boardList"_s, u"addButton"_s, u"leadingButton"_s};
+    QTest::addRow("menu") << Place::Menu
+                          << QStringList{u"languageField"_s,  u"currencyField"_s,
+                                         u"aboutUsEntry"_s,   u"termsAndConditionsEntry"_s,
+                                         u"contactUsEntry"_s, u"closeMenuButton"_s};
+    QTest::addRow("sheet") << Place::Sheet
+                           << QStringList{u"sheetList"_s, u"customButtonControl"_s,
+                                          u"sheetClose"_s};
+    // Two cash and two transfer quotes, each with its share button.
+    QTest::addRow("detail") << Place::Detail
+                            << QStringList{u"leadingButton"_s, u"shareButton"_s, u"shareButton"_s,
+                                           u"shareButton"_s, u"shareButton"_s};
+    QTest::addRow("chart") << Place::Chart << QStringList{u"leadingButton"_s, u"chartCard"_s};
+    QTest::addRow("contact") << Place::Contact
+                             << QStringList{u"leadingButton"_s, u"emailEntry"_s, u"websiteEntry"_s};
+}
+
+void TestKeyboardAndReader::tabVisitsEveryControlOnceAndComesBack() {
+    QFETCH(Place, place);
+    QFETCH(QStringList, stops);
+    goTo(place);
+
+    const QStringList forwards = tabCycle({});
+    QVERIFY2(forwards == stops, qPrintable(forwards.join(u", "_s)));
+    // Shift+Tab walks the same circle the other way.
+    QStringList backwards{stops.first()};
+    for (auto stop = stops.crbegin(); stop != std::prev(stops.crend()); ++stop)
+        backwards.append(*stop);
+    const QStringList reverse = tabCycle(Qt::ShiftModifier);
+    QVERIFY2(reverse == backwards, qPrintable(reverse.join(u", "_s)));
+}
+
+void TestKeyboardAndReader::enterAndSpaceDoWhatAClickDoes_data() {
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<int>("key");
+    // What shows that it worked, checked below.
+    QTest::addColumn<QString>("outcome");
+
+    QTest::addRow("menu button, Enter")
+        << Place::Board << u"leadingButton"_s << int(Qt::Key_Return) << u"menu open"_s;
+    QTest::addRow("add button, Space")
+        << Place::Board << u"addButton"_s << int(Qt::Key_Space) << u"sheet up"_s;
+    QTest::addRow("board row, Enter")
+        << Place::Board << u"boardList"_s << int(Qt::Key_Return) << u"current row opened"_s;
+    QTest::addRow("banner, Enter") << Place::Board << u"letterBanner"_s << int(Qt::Key_Enter)
+                                   << u"url https://zolvek.app/news/holiday-hours"_s;
+    QTest::addRow("menu entry, Enter")
+        << Place::Menu << u"aboutUsEntry"_s << int(Qt::Key_Return) << u"route /about_us_page"_s;
+    QTest::addRow("menu close, Space")
+        << Place::Menu << u"closeMenuButton"_s << int(Qt::Key_Space) << u"menu closed"_s;
+    QTest::addRow("sheet entry, Space")
+        << Place::Sheet << u"sheetList"_s << int(Qt::Key_Space) << u"first entry toggled"_s;
+    QTest::addRow("sheet close, Enter")
+        << Place::Sheet << u"sheetClose"_s << int(Qt::Key_Return) << u"sheet closed"_s;
+    QTest::addRow("sheet save, Enter")
+        << Place::Sheet << u"customButtonControl"_s << int(Qt::Key_Return) << u"sheet closed"_s;
+    QTest::addRow("share, Enter") << Place::Detail << u"shareButton"_s << int(Qt::Key_Return)
+                                  << u"report copied"_s;
+    QTest::addRow("share, Space") << Place::Detail << u"shareButton"_s << int(Qt::Key_Space)
+                                  << u"report copied"_s;
+    QTest::addRow("back, Space") << Place::Detail << u"leadingButton"_s << int(Qt::Key_Space)
+                                 << u"route /currency_board_page"_s;
+    QTest::addRow("chart card, Enter")
+        << Place::Chart << u"chartCard"_s << int(Qt::Key_Return) << u"chart fetched again"_s;
+    QTest::addRow("contact entry, Enter")
+        << Place::Contact << u"emailEntry"_s << int(Qt::Key_Return)
+        << u"url mailto:"_s + AppInfo::instance().contactEmail();
+}
+
+void TestKeyboardAndReader::enterAndSpaceDoWhatAClickDoes() {
+    QFETCH(Place, place);
+    QFETCH(QString, stop);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+    goTo(place);
+
+    // Tab to the stop, as a person does; the banner is reached with the arrow keys from the
+    // first row of the board.
+    if (stop == u"letterBanner"_s) {
+        QCOMPARE(item(u"boardList"_s)->property("currentIndex").toInt(), 0);
+        this->key(Qt::Key_Down);
+    }
+    for (int step = 0; step < 12 && focusStop() != stop; ++step)
+        this->key(Qt::Key_Tab);
+    QCOMPARE(focusStop(), stop);
+
+    m_openedUrls.clear();
+    QGuiApplication::clipboard()->clear();
+    auto* chart = ControllerRegistry::instance().find<CurrencyBoardChartPageController>();
+    QSignalSpy chartLoads(chart ? static_cast<QObject*>(chart) : this,
+                          chart ? SIGNAL(isLoadingChanged()) : SIGNAL(destroyed()));
+    QQuickItem* firstEntry = item(u"sheetEntry_0"_s);
+    const bool firstTicked = firstEntry && firstEntry->property("ticked").toBool();
+
+    this->key(Qt::Key(key));
+
+    if (outcome.startsWith(u"route "_s)) {
+        QTRY_COMPARE(Navigator::instance().currentRoute(), outcome.mid(6));
+    } else if (outcome.startsWith(u"url "_s)) {
+        QTRY_COMPARE(m_openedUrls, QList<QUrl>{QUrl(outcome.mid(4))});
+    } else if (outcome == u"current row opened"_s) {
+        // A registered row opens its detail page, any other its chart.
+        const int current = item(u"boardList"_s)->property("currentIndex").toInt();
+        const bool registered =
+            m_program->board()->displayCurrencies().value(current).isRegister().value_or(false);
+        QTRY_COMPARE(Navigator::instance().currentRoute(), registered
+                                                               ? u"/currency_board_detail_page"_s
+                                                               : u"/currency_board_chart_page"_s);
+    } else if (outcome == u"menu open"_s) {
+        QTRY_VERIFY(menuOpenAtRest());
+    } else if (outcome == u"menu closed"_s) {
+        QTRY_VERIFY(!item(u"sideMenu"_s));
+    } else if (outcome == u"sheet up"_s) {
+        QTRY_VERIFY(sheetUpAtRest());
+    } else if (outcome == u"sheet closed"_s) {
+        QTRY_VERIFY(!item(u"sheetEntry_0"_s));
+    } else if (outcome == u"first entry toggled"_s) {
+        QVERIFY(firstEntry);
+        QTRY_COMPARE(firstEntry->property("ticked").toBool(), !firstTicked);
+    } else if (outcome == u"report copied"_s) {
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(u"📊"_s));
+    } else if (outcome == u"chart fetched again"_s) {
+        QTRY_VERIFY(chartLoads.size() >= 2);
+    } else {
+        QFAIL(qPrintable(u"unknown outcome "_s + outcome));
+    }
+}
+
+void TestKeyboardAndReader::keysWithAFixedMeaning() {
+    // F10 opens and closes the menu; the focus goes back where it was.
+    QCOMPARE(focusStop(), u"boardList"_s);
+    key(Qt::Key_F10);
+    QTRY_VERIFY(menuOpenAtRest());
+    key(Qt::Key_F10);
+    QTRY_VERIFY(!item(u"sideMenu"_s));
+    QTRY_COMPARE(focusStop(), u"boardList"_s);
+
+    // Ctrl+M opens the sheet, Escape closes it and gives the focus back.
+    key(Qt::Key_M, Qt::ControlModifier);
+    QTRY_VERIFY(sheetUpAtRest());
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"sheetEntry_0"_s));
+    QTRY_COMPARE(focusStop(), u"boardList"_s);
+
+    // F5 loads the board again.
+    QSignalSpy boards(m_program->board(), &CurrencyBoardPageController::boardCurrenciesChanged);
+    key(Qt::Key_F5);
+    QTRY_VERIFY(!boards.isEmpty());
+
+    // Ctrl+C on a quote copies its report; Escape and Alt+Left go back.
+    goTo(Place::Detail);
+    key(Qt::Key_Tab);
+    QCOMPARE(focusStop(), u"shareButton"_s);
+    QGuiApplication::clipboard()->clear();
+    key(Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(u"📊"_s));
+    key(Qt::Key_Escape);
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
+    goTo(Place::Chart);
+    // F5 on the chart fetches its candles again.
+    auto* chart = ControllerRegistry::instance().find<CurrencyBoardChartPageController>();
+    QVERIFY(chart);
+    QTRY_VERIFY(!chart->isLoading());
+    QSignalSpy loads(chart, &CurrencyBoardChartPageController::isLoadingChanged);
+    key(Qt::Key_F5);
+    QTRY_VERIFY(loads.size() >= 2);
+    key(Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
+    // Back on the board, the focus is where it was before the page opened.
+    QTRY_COMPARE(focusStop(), u"boardList"_s);
+
+    // Ctrl+Q quits.
+    QSignalSpy quits(m_program->startup().engine(), &QQmlEngine::quit);
+    key(Qt::Key_Q, Qt::ControlModifier);
+    QTRY_COMPARE(quits.size(), 1);
+}
+
+void TestKeyboardAndReader::theLanguageFieldChangesNothingUntilChosenFromItsList() {
+    goTo(Place::Menu);
+    const QString before = AppLocale::instance().currentLocale();
+    // The arrow keys open the list instead of switching the language at once.
+    key(Qt::Key_Down);
+    QTRY_VERIFY(Ui::visibleEntry(window(), u"FA"_s));
+    QCOMPARE(AppLocale::instance().currentLocale(), before);
+    // In the list they move, and Enter chooses: the entry after English is Persian.
+    QTRY_COMPARE(Ui::seenOpacity(Ui::visibleEntry(window(), u"FA"_s)), 1.0);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    QTRY_COMPARE(AppLocale::instance().currentLocale(), u"fa"_s);
+    ControllerRegistry::instance().find<ZolvekAppController>()->changeLocale(before);
+    QTRY_COMPARE(AppLocale::instance().currentLocale(), before);
+}
+
+QStringList TestKeyboardAndReader::serviceTexts() const {
+    QStringList texts;
+    auto addRow = [&texts](const CurrenciesBoardResponse& row) {
+        texts << row.title().value_or(QString()) << row.symbol().value_or(QString());
+        for (const auto& cash : row.cashs().value_or(QList<Cashs>()))
+            texts << cash.title().value_or(QString());
+        for (const auto& transfer : row.remittances().value_or(QList<Remittances>()))
+            texts << transfer.title().value_or(QString());
+    };
+    for (const auto& row : m_program->board()->boardCurrencies())
+        addRow(row);
+    const LetterResponse letter = m_program->board()->letter();
+    texts << letter.name().value_or(QString())
+          << letter.description().value_or(QString())
+          // The banner's title when the letter has no name, the same in every language.
+          << u"Letter"_s;
+    texts << AppInfo::instance().contactEmail() << AppInfo::instance().contactWebsite();
+    // The language selector's entries and its value.
+    texts << u"EN"_s << u"FA"_s << u"AR"_s << u"UR"_s << u"PS"_s << u"DE"_s << u"TR"_s;
+    texts.removeAll(QString());
+    return texts;
+}
+
+QString TestKeyboardAndReader::readerProblem(QQuickItem* item,
+                                             const AppLocalizations& catalogue) const {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(item);
+    if (!reader)
+        return u"no accessible interface"_s;
+    if (reader->role() == QAccessible::NoRole)
+        return u"no role"_s;
+    QString rest = reader->text(QAccessible::Name);
+    if (rest.trimmed().isEmpty())
+        return u"no name"_s;
+
+    // Take out every text the name may hold, longest first (templates by their fixed parts);
+    // what then remains must carry no words.
+    QStringList known = serviceTexts();
+    for (const QString& id : AppLocalizations::messageIds()) {
+        static const QRegularExpression placeholder(u"%\\d"_s);
+        known << catalogue.text(id).split(placeholder, Qt::SkipEmptyParts);
+    }
+    std::sort(known.begin(), known.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& text : std::as_const(known)) {
+        if (!carriesNoWords(text))
+            rest.replace(text, u" "_s);
+    }
+    return carriesNoWords(rest) ? QString()
+                                : u"\"%1\" is not from the catalogue (%2 left)"_s.arg(
+                                      reader->text(QAccessible::Name), rest.simplified());
+}
+
+QStringList TestKeyboardAndReader::readerProblems(const AppLocalizations& catalogue) const {
+    QStringList problems;
+    const auto items = Ui::visibleItems(window());
+    for (QQuickItem* item : items) {
+        const bool interactive =
+            item->isEnabled() &&
+            (item->activeFocusOnTab() || item->inherits("QQuickAbstractButton") ||
+             item->inherits("QQuickComboBox") || item->objectName() == u"boardRow"_s);
+        if (!interactive)
+            continue;
+        const QString problem = readerProblem(item, catalogue);
+        if (!problem.isEmpty()) {
+            problems << u"%1 (%2): %3"_s.arg(
+                item->objectName(), QString::fromLatin1(item->metaObject()->className()), problem);
+        }
+    }
+    return problems;
+}
+
+void TestKeyboardAndReader::everyControlHasARoleAndANameInEveryLanguage_data() {
+    QTest::addColumn<QString>("code");
+    for (const QString& code : AppLocalizations::supportedLanguageCodes())
+        QTest::addRow("%s", qPrintable(code)) << code;
+}
+
+void TestKeyboardAndReader::everyControlHasARoleAndANameInEveryLanguage() {
+    QFETCH(QString, code);
+    auto* app = ControllerRegistry::instance().find<ZolvekAppController>();
+    app->changeLocale(code);
+    QTRY_COMPARE(AppLocale::instance().currentLocale(), code);
+    const AppLocalizations catalogue(code);
+
+    for (const Place place : {Place::Board, Place::Menu, Place::Sheet, Place::Detail, Place::Chart,
+                              Place::About, Place::Terms, Place::Contact}) {
+        goTo(place);
+        const QStringList problems = readerProblems(catalogue);
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(code + u" on the "_s + QString::fromLatin1(nameOf(place)) + u": "_s +
+                            problems.join(u"; "_s)));
+        backToTheBoard();
+    }
+    app->changeLocale(u"en"_s);
+    QTRY_COMPARE(AppLocale::instance().currentLocale(), u"en"_s);
+}
+
+QTEST_MAIN(TestKeyboardAndReader)
+
+#include "tst_keyboard_and_reader_e2e.moc"
