@@ -25,4 +25,6 @@ Label {
     color: AppThemes.accent
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
+    // A picture: the control that shows it carries the name a screen reader reads.
+    Accessible.ignored: true
 }
