@@ -1,70 +1,29 @@
-// Zolvek as main() starts it (AppStartup), against zolvek-demo-service, in each of its seven
+// Zolvek as main() starts it (RunningProgram), against zolvek-demo-service, in each of its seven
 // languages. The language is chosen the way a person chooses it: the menu button, the language
 // drop-down, the language's entry, then the menu closed again. Right away, with no refresh of the
 // board in between (the refresh period is an hour here), every number on the board is in the
 // form of that language and the rows are laid out in its direction.
 
-#include "core/settings/run_options.h"
-#include "demo_service_process.h"
 #include "platform/app_locale.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/zolvek_app_controller.h"
-#include "startup/app_startup.h"
+#include "running_program.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray token = "e2e-languages-token";
-
-// Every visible item below root, depth first, in the item tree (popups sit in the overlay).
-void collectVisible(QQuickItem* root, QList<QQuickItem*>& items) {
-    for (QQuickItem* child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        items.append(child);
-        collectVisible(child, items);
-    }
-}
-
-QList<QQuickItem*> visibleItems(QQuickWindow* window) {
-    QList<QQuickItem*> items;
-    // The window's content item holds the overlay of popups and drawers too.
-    collectVisible(window->contentItem(), items);
-    return items;
-}
-
-QQuickItem* visibleItem(QQuickWindow* window, const QString& objectName) {
-    const auto items = visibleItems(window);
-    for (QQuickItem* item : items) {
-        if (item->objectName() == objectName)
-            return item;
-    }
-    return nullptr;
-}
-
-// The visible entry of an open drop-down list whose text is text.
-QQuickItem* visibleEntry(QQuickWindow* window, const QString& text) {
-    const auto items = visibleItems(window);
-    for (QQuickItem* item : items) {
-        if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text)
-            return item;
-    }
-    return nullptr;
-}
-
-void click(QQuickWindow* window, QQuickItem* item) {
-    QVERIFY(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-}
+using Ui::click;
+using Ui::collectVisible;
+using Ui::visibleEntry;
+using Ui::visibleItem;
+using Ui::visibleItems;
 
 bool hasDigitsOf(const QString& text, char16_t zero) {
     return std::any_of(text.cbegin(), text.cend(),
@@ -85,7 +44,7 @@ private Q_SLOTS:
     void rightToLeftPopupsAndServiceTextsStartAtThePageStart();
 
 private:
-    [[nodiscard]] QQuickWindow* window() const { return m_startup->window(); }
+    [[nodiscard]] QQuickWindow* window() const { return m_program->window(); }
     [[nodiscard]] int boardAnswers() const { return m_boardAnswers; }
     // The side menu is open and has come to rest (its panel no longer slides).
     [[nodiscard]] bool menuOpenAtRest() const {
@@ -128,12 +87,6 @@ private:
                     .arg(priceX);
         }
         return rows > 0 ? QString() : u"no row on the board"_s;
-    }
-
-    // Waits until the route view has no transition running (items stand still).
-    [[nodiscard]] bool pagesAtRest() const {
-        QQuickItem* routeView = visibleItem(window(), u"routeView"_s);
-        return routeView && !routeView->property("busy").toBool();
     }
 
     // The visible items named objectName whose text is aligned to the right edge (a start
@@ -181,64 +134,25 @@ private:
         return a && b && a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
     }
 
-    // The opacity of the popup an item sits in (its enter transition fades it in).
-    [[nodiscard]] static double popupOpacity(QQuickItem* item) {
-        double opacity = 1;
-        for (QQuickItem* up = item; up; up = up->parentItem())
-            opacity *= up->opacity();
-        return opacity;
-    }
-
-    QTemporaryDir m_home;
-    std::unique_ptr<DemoServiceProcess> m_service;
-    std::unique_ptr<AppStartup> m_startup;
+    std::unique_ptr<RunningProgram> m_program;
     int m_boardAnswers = 0;
 };
 
 void TestLanguagesEndToEnd::initTestCase() {
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", m_home.filePath(u"config"_s).toLocal8Bit());
-    qunsetenv("XDG_CACHE_HOME");
-    qunsetenv("XDG_DOCUMENTS_DIR");
-
-    QStringList arguments = DemoServiceProcess::deterministicArguments();
-    arguments << u"--token"_s << QString::fromLatin1(token) << u"--pref-lang"_s << u"en"_s
-              << u"--letter"_s << u"1"_s << u"--quiet"_s;
-    m_service = std::make_unique<DemoServiceProcess>(arguments);
+    // No refresh of the board during the test: what changes on screen comes from the language.
+    m_program = std::make_unique<RunningProgram>(
+        QStringList{u"--pref-lang"_s, u"en"_s, u"--letter"_s, u"1"_s});
     QString error;
-    QVERIFY2(m_service->start(&error), qPrintable(error));
-    qputenv("ZOLVEK_API_BASE_URL", m_service->baseUrl().toString().toUtf8());
-    qputenv("ZOLVEK_API_TOKEN", token);
-
-    RunOptions options;
-    options.splashDelay = std::chrono::milliseconds(200);
-    // No refresh during the test: what changes on screen comes from the language alone.
-    options.refreshPeriod = std::chrono::hours(1);
-    m_startup = std::make_unique<AppStartup>(options);
-    QVERIFY2(m_startup->start(&error), qPrintable(error));
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-
-    QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance().currentRoute(), u"/currency_board_page"_s,
-                              15'000);
-    auto* board = ControllerRegistry::instance().find<CurrencyBoardPageController>();
-    QVERIFY(board);
-    QTRY_VERIFY_WITH_TIMEOUT(!board->isLoading() && !board->displayCurrencies().isEmpty(), 15'000);
+    QVERIFY2(m_program->start(&error), qPrintable(error));
+    CurrencyBoardPageController* board = m_program->board();
     connect(board, &CurrencyBoardPageController::isLoadingChanged, this, [this, board] {
         if (!board->isLoading())
             ++m_boardAnswers;
     });
-    QTRY_VERIFY(visibleItem(window(), u"boardRow"_s));
-    // Not while the board still slides in: the menu button would move under the pointer.
-    QQuickItem* routeView = visibleItem(window(), u"routeView"_s);
-    QVERIFY(routeView);
-    QTRY_VERIFY(!routeView->property("busy").toBool());
 }
 
 void TestLanguagesEndToEnd::cleanupTestCase() {
-    m_startup.reset();
-    if (m_service)
-        m_service->stop();
+    m_program.reset();
 }
 
 void TestLanguagesEndToEnd::switchingFromTheMenuReRendersTheBoardAtOnce_data() {
@@ -269,7 +183,7 @@ void TestLanguagesEndToEnd::switchingFromTheMenuReRendersTheBoardAtOnce() {
     QTRY_VERIFY(menuOpenAtRest());
     click(window(), visibleItem(window(), u"languageField"_s));
     QTRY_VERIFY(visibleEntry(window(), entry));
-    QTRY_COMPARE(popupOpacity(visibleEntry(window(), entry)), 1.0);
+    QTRY_COMPARE(Ui::seenOpacity(visibleEntry(window(), entry)), 1.0);
     click(window(), visibleEntry(window(), entry));
     QTRY_COMPARE(AppLocale::instance().currentLocale(), code);
 
@@ -299,7 +213,7 @@ void TestLanguagesEndToEnd::rightToLeftPopupsAndServiceTextsStartAtThePageStart(
     QTRY_VERIFY(menuOpenAtRest());
     click(window(), visibleItem(window(), u"languageField"_s));
     const QStringList languages{u"EN"_s, u"FA"_s, u"AR"_s, u"UR"_s, u"PS"_s, u"DE"_s, u"TR"_s};
-    QTRY_COMPARE(popupOpacity(visibleEntry(window(), u"AR"_s)), 1.0);
+    QTRY_COMPARE(Ui::seenOpacity(visibleEntry(window(), u"AR"_s)), 1.0);
     QCOMPARE(entriesNotOnTheRight(languages), QStringList());
     click(window(), visibleEntry(window(), u"AR"_s));
     QTRY_VERIFY(!visibleEntry(window(), u"EN"_s));
@@ -308,7 +222,7 @@ void TestLanguagesEndToEnd::rightToLeftPopupsAndServiceTextsStartAtThePageStart(
     QQuickItem* field = visibleItem(window(), u"currencyField"_s);
     const QString shownCurrency = field->property("displayText").toString();
     QTRY_VERIFY(visibleEntry(window(), shownCurrency) &&
-                popupOpacity(visibleEntry(window(), shownCurrency)) == 1.0);
+                Ui::seenOpacity(visibleEntry(window(), shownCurrency)) == 1.0);
     QCOMPARE(entriesNotOnTheRight({shownCurrency}), QStringList());
     click(window(), visibleEntry(window(), shownCurrency));
     QTRY_VERIFY(menuOpenAtRest());
@@ -327,11 +241,11 @@ void TestLanguagesEndToEnd::rightToLeftPopupsAndServiceTextsStartAtThePageStart(
 
     // The contact page: the addresses next to their captions, at the right.
     Navigator::instance().toNamed(u"/contact_us_page"_s);
-    QTRY_VERIFY(visibleItem(window(), u"contactAddress"_s) && pagesAtRest());
+    QTRY_VERIFY(visibleItem(window(), u"contactAddress"_s) && m_program->pagesAtRest());
     QCOMPARE(notRightAligned(u"contactAddress"_s), QStringList());
     Navigator::instance().back();
     QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
-    QTRY_VERIFY(pagesAtRest());
+    QTRY_VERIFY(m_program->pagesAtRest());
 
     // The detail page of a registered row: the quote titles the service sends, at the right.
     auto* board = ControllerRegistry::instance().find<CurrencyBoardPageController>();
@@ -342,7 +256,7 @@ void TestLanguagesEndToEnd::rightToLeftPopupsAndServiceTextsStartAtThePageStart(
     QVERIFY(registered != rows.cend());
     board->openRow(int(registered - rows.cbegin()));
     QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_detail_page"_s);
-    QTRY_VERIFY(visibleItem(window(), u"entryTitle"_s) && pagesAtRest());
+    QTRY_VERIFY(visibleItem(window(), u"entryTitle"_s) && m_program->pagesAtRest());
     QCOMPARE(notRightAligned(u"entryTitle"_s), QStringList());
     Navigator::instance().back();
     QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
