@@ -28,6 +28,8 @@ Item {
             id: caption
 
             anchors.centerIn: parent
+            // The button carries the name.
+            Accessible.ignored: true
             visible: !content.isLoading
             text: content.label
             color: AppThemes.pageBackground
