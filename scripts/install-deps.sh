@@ -12,21 +12,23 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     qt6-httpserver-dev qt6-websockets-dev qcoro-qt6-dev qt6-lottie-dev
-    # QML modules the pages and tests import at run time
-    qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
-    qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
-    qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qttest
-    qml6-module-qt-labs-lottieqt qml6-module-qt5compat-graphicaleffects
-    qml6-module-qtquick-particles
-    # the QtQml module's description, which qmllint reads (Timer, Connections, Binding)
-    qml6-module-qtqml
+    # the QML module the Qt Quick tests import (the program's own are listed in
+    # packaging/qml-runtime-packages.txt, read below)
+    qml6-module-qttest
     # rendering without a display, screenshots
     libgl1-mesa-dri libegl1 libglx-mesa0 xvfb xauth imagemagick x11-utils
     # fonts used at run time for glyphs missing from the bundled faces
     fonts-noto-core
     # time zones, for the daylight-saving test of candle times
     tzdata
+    # the installed files and the Debian package: their validators and lintian
+    desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
+# The QML modules the program imports at run time, the list the Debian package depends on.
+root=$(cd "$(dirname "$0")/.." && pwd)
+while read -r package; do
+    [[ -n $package && $package != \#* ]] && packages+=("$package")
+done < "$root/packaging/qml-runtime-packages.txt"
 
 missing=()
 for p in "${packages[@]}"; do

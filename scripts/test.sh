@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the release preset with warnings as
-# errors and lints the QML, then builds the asan preset and runs every test offscreen, then runs
+# errors, lints the QML and checks the Debian package, then builds the asan preset and runs every test offscreen, then runs
 # the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +14,8 @@ git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run -Werror
 cmake --preset release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build --preset release
 bash scripts/qmllint.sh build/release
+# The Debian package, what it installs, and the program unpacked from it.
+bash scripts/check-package.sh build/release
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan

@@ -1,15 +1,35 @@
 #include "core/settings/run_options.h"
 #include "startup/app_startup.h"
+#include "startup/command_line.h"
 #include "startup/quit_signals.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QStringList>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCoreApplication::setApplicationName(QStringLiteral("zolvek"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZOLVEK_VERSION));
+    const CommandLine command = CommandLine::parse(arguments);
+    switch (command.action) {
+    case CommandLine::Action::PrintHelp:
+    case CommandLine::Action::PrintVersion:
+        std::fputs(qUtf8Printable(command.text), stdout);
+        return 0;
+    case CommandLine::Action::UsageError:
+        std::fputs(qUtf8Printable(command.text), stderr);
+        return CommandLine::usageErrorStatus;
+    case CommandLine::Action::Run:
+        break;
+    }
 
     QGuiApplication app(argc, argv);
     QuitSignals::install(&app);

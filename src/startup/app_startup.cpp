@@ -23,6 +23,8 @@
 #include "utils/utils.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -30,6 +32,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The reverse-DNS id of the launcher, the metadata and the icons (packaging/).
+const QString appId = u"app.zolvek.Zolvek"_s;
 
 bool fail(QString* problem, const QString& what) {
     if (problem)
@@ -61,6 +66,12 @@ bool AppStartup::start(QString* problem) {
     QCoreApplication::setOrganizationName(u"Zolvek"_s);
     QCoreApplication::setApplicationName(u"Zolvek"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZOLVEK_VERSION));
+    // The desktop ties the window to the installed launcher by this id (and its icon).
+    QGuiApplication::setDesktopFileName(appId);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(u":/assets/icons/%1-%2.png"_s.arg(appId).arg(size));
+    QGuiApplication::setWindowIcon(icon);
 
     // The log first: from here on what goes wrong is written down.
     QString reason;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of the program, read before any window system is touched, so that
+// --help and --version answer without a display.
+struct CommandLine {
+    enum class Action { Run, PrintHelp, PrintVersion, UsageError };
+
+    // Exit statuses of a run that does not open the window.
+    static constexpr int usageErrorStatus = 2;
+
+    Action action = Action::Run;
+    // The help or version text for standard output, or the error and the usage for standard
+    // error.
+    QString text;
+
+    // Reads the arguments as main() receives them (the program's name first). Qt's own GUI
+    // options (-platform, -style, …) pass through to the application.
+    [[nodiscard]] static CommandLine parse(const QStringList& arguments);
+};

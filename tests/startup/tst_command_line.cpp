@@ -1,0 +1,84 @@
+// The command line of the zolvek program itself, run as a child process with nothing in its
+// environment (no display, no platform plugin named): --help and --version answer and exit, an
+// unknown option or argument is a usage error with status 2, and Qt's own options pass.
+
+#include "startup/command_line.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runZolvek(const QStringList& arguments) {
+    QProcess process;
+    process.setProcessEnvironment(QProcessEnvironment());
+    process.start(QStringLiteral(ZOLVEK_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(60'000))
+        return run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answersWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("stdoutHas");
+        QTest::addColumn<QString>("stderrStarts");
+
+        QTest::addRow("--help") << QStringList{u"--help"_s} << 0 << u"ZOLVEK_API_BASE_URL"_s
+                                << QString();
+        QTest::addRow("-h") << QStringList{u"-h"_s} << 0 << u"service.conf"_s << QString();
+        QTest::addRow("--version")
+            << QStringList{u"--version"_s} << 0 << u"zolvek " ZOLVEK_VERSION "\n"_s << QString();
+        QTest::addRow("unknown option") << QStringList{u"--bogus"_s} << 2 << QString()
+                                        << u"zolvek: Unknown option 'bogus'.\n\nUsage: zolvek"_s;
+        QTest::addRow("stray argument")
+            << QStringList{u"now"_s} << 2 << QString() << u"zolvek: unexpected argument 'now'."_s;
+    }
+
+    void answersWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, stdoutHas);
+        QFETCH(QString, stderrStarts);
+        const Run run = runZolvek(arguments);
+        QCOMPARE(run.status, status);
+        if (!stdoutHas.isEmpty())
+            QVERIFY2(run.out.contains(stdoutHas), qPrintable(run.out));
+        if (stderrStarts.isEmpty())
+            QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        else
+            QVERIFY2(run.err.startsWith(stderrStarts), qPrintable(run.err));
+    }
+
+    // Qt's own options are the application's, not usage errors.
+    void qtOptionsPassThrough() {
+        for (const QStringList& arguments :
+             {QStringList{u"zolvek"_s, u"-platform"_s, u"offscreen"_s},
+              QStringList{u"zolvek"_s, u"-style"_s, u"Material"_s, u"-reverse"_s}}) {
+            const CommandLine command = CommandLine::parse(arguments);
+            QVERIFY2(command.action == CommandLine::Action::Run, qPrintable(command.text));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+
+#include "tst_command_line.moc"
