@@ -23,6 +23,8 @@ AppScaffold {
     // inside the first one.
     readonly property Item focusedItem: page.Window.window ? page.Window.window.activeFocusItem
                                                            : null
+    // The letter banner while it is made (it scrolls with the first row).
+    property Item banner: null
     readonly property bool tomanDisplay: page.appController.selectedCurrency
                                          === CurrencyConvertorType.CurrencyConvertorType.toman
 
@@ -41,9 +43,6 @@ AppScaffold {
         managementSheet.initialSymbols = page.controller.displayedSymbols()
         managementSheet.open()
     }
-
-    // The letter banner while it is made (it scrolls with the first row).
-    property Item banner: null
 
     // The arrow keys on the board: a row, or the banner between the first and second rows when
     // it has a link to open.
