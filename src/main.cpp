@@ -1,4 +1,5 @@
 #include "core/settings/run_options.h"
+#include "print/board_print.h"
 #include "startup/app_startup.h"
 #include "startup/command_line.h"
 #include "startup/quit_signals.h"
@@ -27,6 +28,11 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::UsageError:
         std::fputs(qUtf8Printable(command.text), stderr);
         return CommandLine::usageErrorStatus;
+    case CommandLine::Action::PrintBoard: {
+        // No window and no platform plugin: the print mode runs in a terminal or a script.
+        QCoreApplication app(argc, argv);
+        return runBoardPrint(command.print, command.usage);
+    }
     case CommandLine::Action::Run:
         break;
     }

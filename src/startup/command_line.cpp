@@ -8,6 +8,12 @@ namespace {
 
 // Said after the options in --help: where the program's settings come from.
 const auto configurationHelp = uR"(
+Exit statuses:
+  0  success
+  1  the finance service failed (not configured, unreachable, an error answer, an unreadable
+     answer) or the program could not start
+  2  usage error (unknown option, currency, language or symbol)
+
 Environment (read first) and $XDG_CONFIG_HOME/Zolvek/service.conf (INI keys in brackets):
   ZOLVEK_API_BASE_URL [api/base_url]         the finance service's origin (https;
                                              http for loopback hosts only)
@@ -25,6 +31,13 @@ Files:
   ~/Documents/app_logs.txt                   the log of the current run
 )"_s;
 
+CommandLine answer(CommandLine::Action action, QString text) {
+    CommandLine command;
+    command.action = action;
+    command.text = std::move(text);
+    return command;
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
@@ -41,6 +54,27 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(qtOption);
     }
+    const QCommandLineOption print(
+        u"print"_s, u"Print the board (the saved rows in the display currency) and exit; no window "
+                    u"is opened."_s);
+    const QCommandLineOption currency(
+        u"currency"_s,
+        u"With --print: the display currency, by name or symbol (toman/TMN, euro/EUR_IST, "
+        u"aed/AED, tether/USDT, dollar/USD_IST)."_s,
+        u"name"_s);
+    const QCommandLineOption symbols(
+        u"symbols"_s, u"With --print: the rows to print, e.g. USD,EUR (default: the saved rows)."_s,
+        u"list"_s);
+    const QCommandLineOption lang(
+        u"lang"_s, u"With --print: the language of the column names and numbers (e.g. en, fa)."_s,
+        u"code"_s);
+    const QCommandLineOption json(u"json"_s, u"With --print: one JSON document instead of text."_s);
+    const QCommandLineOption candles(
+        u"candles"_s,
+        u"With --print: the 25 hourly candles of SYMBOL against the dollar, as CSV (or JSON)."_s,
+        u"symbol"_s);
+    parser.addOptions({print, currency, symbols, lang, json, candles});
+
     QCommandLineOption reverse(u"reverse"_s);
     reverse.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(reverse);
@@ -48,15 +82,34 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     // Read before the application exists, the parser cannot know the program's name.
     const QString usage = parser.helpText().replace(u"<executable_name>"_s, u"zolvek"_s);
     if (!parser.parse(arguments))
-        return {Action::UsageError, u"zolvek: "_s + parser.errorText() + u"\n\n"_s + usage};
+        return answer(Action::UsageError, u"zolvek: "_s + parser.errorText() + u"\n\n"_s + usage);
     if (!parser.positionalArguments().isEmpty()) {
-        return {Action::UsageError, u"zolvek: unexpected argument '"_s +
-                                        parser.positionalArguments().constFirst() + u"'.\n\n"_s +
-                                        usage};
+        return answer(Action::UsageError, u"zolvek: unexpected argument '"_s +
+                                              parser.positionalArguments().constFirst() +
+                                              u"'.\n\n"_s + usage);
     }
     if (parser.isSet(help) || parser.isSet(u"help-all"_s))
-        return {Action::PrintHelp, usage + configurationHelp};
+        return answer(Action::PrintHelp, usage + configurationHelp);
     if (parser.isSet(version))
-        return {Action::PrintVersion, u"zolvek "_s + QStringLiteral(ZOLVEK_VERSION) + u'\n'};
-    return {};
+        return answer(Action::PrintVersion, u"zolvek "_s + QStringLiteral(ZOLVEK_VERSION) + u'\n');
+    const bool printOnly = parser.isSet(currency) || parser.isSet(symbols) || parser.isSet(lang) ||
+                           parser.isSet(json) || parser.isSet(candles);
+    if (!parser.isSet(print)) {
+        if (printOnly)
+            return answer(
+                Action::UsageError,
+                u"zolvek: --currency, --symbols, --lang, --json and --candles need --print.\n\n"_s +
+                    usage);
+        return {};
+    }
+    CommandLine command;
+    command.action = Action::PrintBoard;
+    command.usage = usage;
+    command.print.currency = parser.value(currency);
+    for (const QString& symbol : parser.value(symbols).split(u',', Qt::SkipEmptyParts))
+        command.print.symbols.append(symbol.trimmed());
+    command.print.language = parser.value(lang);
+    command.print.json = parser.isSet(json);
+    command.print.candles = parser.value(candles);
+    return command;
 }

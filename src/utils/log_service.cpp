@@ -20,6 +20,7 @@ namespace {
 
 QString s_logFilePath;
 bool s_isInitialized = false;
+bool s_silenced = false;
 
 void printConsole(const QString& line) {
     qWarning().noquote() << line;
@@ -69,6 +70,8 @@ QByteArray encodeEntry(const QString& tag, std::initializer_list<QStringView> pa
 }
 
 void appendEntry(const QString& tag, std::initializer_list<QStringView> parts) {
+    if (s_silenced)
+        return;
     if (!s_isInitialized) {
         QString reason;
         if (!LogService::initialize(&reason)) {
@@ -88,6 +91,11 @@ void appendEntry(const QString& tag, std::initializer_list<QStringView> parts) {
 bool LogService::initialize(QString* errorText) {
     if (s_isInitialized)
         return true;
+    if (s_silenced) {
+        if (errorText)
+            *errorText = u"the log is silenced for this run"_s;
+        return false;
+    }
 
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) {
@@ -136,6 +144,10 @@ void LogService::logError(const QString& message, const QString& error,
         text += u"Stack trace:\n"_s + *stackTrace;
     text += u'\n';
     log(text, u"ERROR"_s);
+}
+
+void LogService::silence() {
+    s_silenced = true;
 }
 
 QString LogService::logFilePath() {

@@ -24,6 +24,10 @@ public:
     static void logError(const QString& message, const QString& error,
                          const std::optional<QString>& stackTrace = std::nullopt);
 
+    // From now on every entry is dropped and the file is never made or emptied: for runs that
+    // print a result and must leave the log of the program's last window as it was.
+    static void silence();
+
     [[nodiscard]] static QString logFilePath();
     [[nodiscard]] static bool isInitialized();
 

@@ -29,6 +29,8 @@ const QList<Rule>& rules() {
         {u"core/conversion/"_s, {u"presentation/"_s, u"routes/"_s}},
         {u"data/"_s, {u"presentation/"_s, u"routes/"_s, u"core/service_registry/"_s}},
         {u"domain/"_s, {u"presentation/"_s, u"routes/"_s, u"core/service_registry/"_s}},
+        // The print mode stands beside the interface and needs none of it.
+        {u"print/"_s, {u"presentation/"_s, u"routes/"_s, u"startup/"_s}},
         {u"presentation/widgets/"_s,
          {u"presentation/controllers/"_s, u"presentation/binding/"_s, u"routes/"_s}},
     };

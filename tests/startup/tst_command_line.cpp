@@ -45,6 +45,11 @@ private Q_SLOTS:
         QTest::addRow("--help") << QStringList{u"--help"_s} << 0 << u"ZOLVEK_API_BASE_URL"_s
                                 << QString();
         QTest::addRow("-h") << QStringList{u"-h"_s} << 0 << u"service.conf"_s << QString();
+        QTest::addRow("--help lists the exit statuses")
+            << QStringList{u"--help"_s} << 0 << u"Exit statuses:\n  0  success\n"_s << QString();
+        QTest::addRow("a print option without --print")
+            << QStringList{u"--json"_s} << 2 << QString()
+            << u"zolvek: --currency, --symbols, --lang, --json and --candles need --print."_s;
         QTest::addRow("--version")
             << QStringList{u"--version"_s} << 0 << u"zolvek " ZOLVEK_VERSION "\n"_s << QString();
         QTest::addRow("unknown option") << QStringList{u"--bogus"_s} << 2 << QString()

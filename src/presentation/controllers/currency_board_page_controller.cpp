@@ -1,5 +1,6 @@
 #include "presentation/controllers/currency_board_page_controller.h"
 
+#include "core/conversion/board_selection.h"
 #include "core/conversion/currency_conversion.h"
 #include "data/model/time_series.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
@@ -12,8 +13,6 @@
 
 #include <QPointer>
 #include <QSettings>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -71,10 +70,7 @@ QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResp
     co_await fetchRateGroupsCurrencies();
     if (!self)
         co_return;
-    // Ascending by order, a missing order counting as 0; no second key.
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a.order().value_or(0) < b.order().value_or(0);
-    });
+    sortBoardRows(rows);
     m_boardCurrencies = std::move(rows);
     Q_EMIT boardCurrenciesChanged();
     _updateDisplayCurrencies();
@@ -150,13 +146,7 @@ void CurrencyBoardPageController::_saveSelectedSymbols() {
 
 void CurrencyBoardPageController::_updateDisplayCurrencies() {
     if (m_savedSymbols.isEmpty()) {
-        // The default selection: every registered row, in board order.
-        QStringList defaults;
-        for (const auto& row : std::as_const(m_boardCurrencies)) {
-            if (row.isRegister().value_or(false))
-                defaults.append(row.symbol().value_or(QString()));
-        }
-        setSavedSymbols(defaults);
+        setSavedSymbols(defaultBoardSelection(m_boardCurrencies));
         _saveSelectedSymbols();
     }
     // The chosen rows go on screen in one step, already converted: unconverted rows put there
@@ -167,13 +157,8 @@ void CurrencyBoardPageController::_updateDisplayCurrencies() {
 void CurrencyBoardPageController::updateDisplayPricesByCurrency() {
     const QString target =
         CurrencyConvertorTypes::symbol(m_dependencies.appController->selectedCurrency());
-    // Always from the received prices, so conversions never pile up.
-    QList<CurrenciesBoardResponse> shown;
-    for (const auto& row : std::as_const(m_boardCurrencies)) {
-        if (row.symbol() && m_savedSymbols.contains(*row.symbol()))
-            shown.append(_convertCurrencyTo(row, target));
-    }
-    m_displayCurrencies.replaceAll(std::move(shown));
+    m_displayCurrencies.replaceAll(
+        selectedBoardRows(m_boardCurrencies, m_savedSymbols, target, m_rateGroups));
 }
 
 CurrenciesBoardResponse

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enum/currency_convertor_type.h"
+#include "core/settings/preference_keys.h"
 #include "data/model/currencies_board_response.h"
 #include "data/model/letter_response.h"
 #include "data/model/rate_groups.h"
@@ -39,7 +40,7 @@ class CurrencyBoardPageController : public Controller {
     Q_PROPERTY(LetterResponse letter READ letter NOTIFY letterChanged)
 
 public:
-    static constexpr auto savedCurrenciesKey = "saved_currencies";
+    static constexpr auto savedCurrenciesKey = PreferenceKeys::savedCurrencies;
     static constexpr std::chrono::milliseconds defaultRefreshPeriod{60000};
 
     struct Dependencies {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enum/currency_convertor_type.h"
+#include "core/settings/preference_keys.h"
 #include "platform/controller.h"
 
 #include <QCoro/QCoroTask>
@@ -27,10 +28,10 @@ class ZolvekAppController : public Controller {
                    WRITE setSelectedCurrency NOTIFY selectedCurrencyChanged)
 
 public:
-    static constexpr auto firstUseKey = "first_use";
-    static constexpr auto appLocaleKey = "app_locale";
-    static constexpr auto savedCurrencyDropDownTypeKey = "saved_currency_drop_down_type";
-    static constexpr auto savedCurrencyTypeKey = "saved_currency_type";
+    static constexpr auto firstUseKey = PreferenceKeys::firstUse;
+    static constexpr auto appLocaleKey = PreferenceKeys::appLocale;
+    static constexpr auto savedCurrencyDropDownTypeKey = PreferenceKeys::savedCurrencyDropDownType;
+    static constexpr auto savedCurrencyTypeKey = PreferenceKeys::savedCurrencyType;
 
     ZolvekAppController(std::shared_ptr<QSettings> preferences,
                         std::shared_ptr<FetchPrefLangUseCase> fetchPrefLangUseCase,

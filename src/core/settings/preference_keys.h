@@ -1,0 +1,13 @@
+#pragma once
+
+// The keys of the preferences store ("$XDG_CONFIG_HOME/Zolvek/Zolvek.conf"), in one place for
+// the controllers that write them and the --print mode that only reads them.
+namespace PreferenceKeys {
+inline constexpr auto firstUse = "first_use";
+inline constexpr auto appLocale = "app_locale";
+// The display currency by name ("dollar"), and by its rate group's symbol ("USD_IST").
+inline constexpr auto savedCurrencyDropDownType = "saved_currency_drop_down_type";
+inline constexpr auto savedCurrencyType = "saved_currency_type";
+// The symbols of the rows chosen for the board.
+inline constexpr auto savedCurrencies = "saved_currencies";
+} // namespace PreferenceKeys

@@ -1,0 +1,288 @@
+#include "print/board_print.h"
+
+#include "core/conversion/board_selection.h"
+#include "core/enum/currency_convertor_type.h"
+#include "core/service_registry/configure_dependencies.h"
+#include "core/service_registry/service_registry.h"
+#include "core/settings/preference_keys.h"
+#include "core/settings/service_settings.h"
+#include "data/model/error_response.h"
+#include "data/model/rate_groups.h"
+#include "data/model/time_series.h"
+#include "domain/usecase/fetch_currencies_board_use_case.h"
+#include "domain/usecase/fetch_group_id_currencies_use_case.h"
+#include "domain/usecase/fetch_time_series_use_case.h"
+#include "l10n/app_localizations.h"
+#include "platform/app_locale.h"
+#include "platform/service_locator.h"
+#include "print/text_table.h"
+#include "utils/formatters.h"
+#include "utils/log_service.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int successStatus = 0;
+constexpr int serviceFailureStatus = 1;
+constexpr int usageErrorStatus = 2;
+
+void write(FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+int usageError(const QString& message, const QString& usage) {
+    write(stderr, u"zolvek: "_s + message + u"\n\n"_s + usage);
+    return usageErrorStatus;
+}
+
+int serviceFailure(const QString& message) {
+    write(stderr, u"zolvek: "_s + message + u'\n');
+    return serviceFailureStatus;
+}
+
+QString failureText(const ErrorResponse& failure) {
+    const QString message = failure.displayMessage();
+    if (!message.isEmpty())
+        return message;
+    if (failure.statusCode())
+        return u"the finance service answered with status %1"_s.arg(*failure.statusCode());
+    return u"the finance service failed"_s;
+}
+
+std::optional<CurrencyConvertorType> currencyFromText(const QString& text) {
+    for (const CurrencyConvertorType type : CurrencyConvertorTypes::allCurrencyConvertorTypes()) {
+        if (text.compare(CurrencyConvertorTypes::name(type), Qt::CaseInsensitive) == 0 ||
+            text.compare(CurrencyConvertorTypes::symbol(type), Qt::CaseInsensitive) == 0)
+            return type;
+    }
+    return std::nullopt;
+}
+
+// The display currency the program would show: by name first, as the application controller
+// reads it, then by symbol, else the dollar.
+CurrencyConvertorType savedCurrency(const QSettings& preferences) {
+    for (const char* key :
+         {PreferenceKeys::savedCurrencyDropDownType, PreferenceKeys::savedCurrencyType}) {
+        const QVariant saved = preferences.value(QString::fromLatin1(key));
+        if (!saved.isValid())
+            continue;
+        if (const auto type = currencyFromText(saved.toString()))
+            return *type;
+    }
+    return CurrencyConvertorType::dollar;
+}
+
+QJsonValue jsonNumber(std::optional<double> value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QString plainNumber(double value) {
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString candlesOutput(const QList<TimeSeriesValues>& candles, bool json) {
+    if (json) {
+        QJsonArray array;
+        for (const auto& candle : candles) {
+            array.append(QJsonObject{{u"time"_s, candle.preciseDatetime().toIsoString()},
+                                     {u"open"_s, candle.open()},
+                                     {u"high"_s, candle.high()},
+                                     {u"low"_s, candle.low()},
+                                     {u"close"_s, candle.close()}});
+        }
+        return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    }
+    QString csv = u"time,open,high,low,close\n"_s;
+    for (const auto& candle : candles) {
+        csv += QStringList{candle.preciseDatetime().toIsoString(), plainNumber(candle.open()),
+                           plainNumber(candle.high()), plainNumber(candle.low()),
+                           plainNumber(candle.close())}
+                   .join(u',') +
+               u'\n';
+    }
+    return csv;
+}
+
+QString boardText(const QList<CurrenciesBoardResponse>& rows, CurrencyConvertorType currency,
+                  const AppLocalizations& l10n) {
+    const auto price = [currency](const CurrenciesBoardResponse& row, std::optional<double> value) {
+        if (!value)
+            return QString();
+        // Toman prices are whole numbers on the board, as are the Toman rows themselves.
+        const QString symbol = row.symbol().value_or(QString());
+        const bool whole =
+            currency == CurrencyConvertorType::toman || symbol == u"TMN"_s || symbol == u"IRR"_s;
+        return formatNumber(*value, whole ? 0 : 4);
+    };
+    QList<QStringList> table;
+    table.append({QString(), QString(), QString(), isolateIfRightToLeft(l10n.high()),
+                  isolateIfRightToLeft(l10n.low())});
+    for (const auto& row : rows) {
+        QStringList cells{row.symbol().value_or(QString()),
+                          isolateIfRightToLeft(row.title().value_or(QString())),
+                          price(row, row.price())};
+        if (row.isRegister().value_or(false))
+            cells << price(row, row.buyPrice()) << price(row, row.sellPrice());
+        table.append(cells);
+    }
+    return renderTable(table, {false, false, true, true, true});
+}
+
+QString boardJson(const QList<CurrenciesBoardResponse>& rows, CurrencyConvertorType currency,
+                  const QDateTime& answeredAt) {
+    QJsonArray array;
+    for (const auto& row : rows) {
+        const auto text = [](const std::optional<QString>& value) {
+            return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+        };
+        array.append(QJsonObject{{u"symbol"_s, text(row.symbol())},
+                                 {u"name"_s, text(row.title())},
+                                 {u"price"_s, jsonNumber(row.price())},
+                                 {u"buy"_s, jsonNumber(row.buyPrice())},
+                                 {u"sell"_s, jsonNumber(row.sellPrice())},
+                                 {u"registered"_s, row.isRegister().value_or(false)}});
+    }
+    const QJsonObject document{
+        {u"currency"_s, QJsonObject{{u"name"_s, CurrencyConvertorTypes::name(currency)},
+                                    {u"symbol"_s, CurrencyConvertorTypes::symbol(currency)}}},
+        {u"time"_s, answeredAt.toString(Qt::ISODateWithMs)},
+        {u"rows"_s, array}};
+    return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
+}
+
+QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
+    // Opened read-only in effect: nothing here sets a value, so nothing is ever written back.
+    const QSettings preferences(QSettings::NativeFormat, QSettings::UserScope, u"Zolvek"_s,
+                                u"Zolvek"_s);
+
+    CurrencyConvertorType currency = savedCurrency(preferences);
+    if (!options.currency.isEmpty()) {
+        const auto chosen = currencyFromText(options.currency);
+        if (!chosen)
+            co_return usageError(u"unknown currency '%1'."_s.arg(options.currency), usage);
+        currency = *chosen;
+    }
+
+    QString language = options.language.toLower();
+    if (language.isEmpty()) {
+        language = AppLocale::languageOf(
+            preferences.value(QString::fromLatin1(PreferenceKeys::appLocale), u"en"_s).toString());
+        if (!AppLocalizations::supportedLanguageCodes().contains(language))
+            language = u"en"_s;
+    } else if (!AppLocalizations::supportedLanguageCodes().contains(language)) {
+        co_return usageError(u"unknown language '%1'."_s.arg(options.language), usage);
+    }
+    const AppLocalizations l10n(language);
+    setDefaultFormattingLocale(language);
+
+    const ServiceSettings settings = ServiceSettings::load();
+    if (!settings.baseUrl)
+        co_return serviceFailure(settings.baseUrlProblem);
+    ServiceLocator& registry = serviceRegistry();
+    QString problem;
+    if (!configureDependencies(registry, settings, &problem))
+        co_return serviceFailure(u"cannot open the preferences store: "_s + problem);
+
+    if (!options.candles.isEmpty()) {
+        // The chart page's request: the symbol against the dollar, 25 hourly candles.
+        const TimeSeriesRequest request(
+            TimeSeriesRequest::Fields{.symbol = options.candles.toUpper() + u"/USD"_s,
+                                      .interval = u"1h"_s,
+                                      .range = u"25"_s});
+        auto answer = co_await registry.get<FetchTimeSeriesUseCase>()->call(request);
+        co_return std::move(answer).fold(
+            [](ErrorResponse&& failure) { return serviceFailure(failureText(failure)); },
+            [&options](TimeSeriesResponse&& series) {
+                write(stdout, candlesOutput(series.values().value_or(QList<TimeSeriesValues>()),
+                                            options.json));
+                return successStatus;
+            });
+    }
+
+    auto boardAnswer = co_await registry.get<FetchCurrenciesBoardUseCase>()->call();
+    std::optional<QList<CurrenciesBoardResponse>> board;
+    std::move(boardAnswer)
+        .fold([](ErrorResponse&& failure) { serviceFailure(failureText(failure)); },
+              [&board](QList<CurrenciesBoardResponse>&& rows) { board = std::move(rows); });
+    if (!board)
+        co_return serviceFailureStatus;
+    const QDateTime answeredAt = QDateTime::currentDateTimeUtc();
+
+    auto groupsAnswer = co_await registry.get<FetchGroupIdCurrenciesUseCase>()->call();
+    std::optional<RateGroups> groups;
+    std::move(groupsAnswer)
+        .fold([](ErrorResponse&& failure) { serviceFailure(failureText(failure)); },
+              [&groups](RateGroups&& answer) {
+                  // An empty group changes nothing on the board either.
+                  RateGroups kept;
+                  for (const auto& [key, currencies] : answer) {
+                      if (!currencies.isEmpty())
+                          kept.insert(key, currencies);
+                  }
+                  groups = std::move(kept);
+              });
+    if (!groups)
+        co_return serviceFailureStatus;
+
+    sortBoardRows(*board);
+    QStringList selection;
+    if (!options.symbols.isEmpty()) {
+        for (const QString& wanted : std::as_const(options.symbols)) {
+            const auto found = std::find_if(board->cbegin(), board->cend(), [&](const auto& row) {
+                return row.symbol() && row.symbol()->compare(wanted, Qt::CaseInsensitive) == 0;
+            });
+            if (found == board->cend())
+                co_return usageError(u"the board lists no symbol '%1'."_s.arg(wanted), usage);
+            selection.append(*found->symbol());
+        }
+    } else {
+        selection =
+            preferences.value(QString::fromLatin1(PreferenceKeys::savedCurrencies)).toStringList();
+        if (selection.isEmpty())
+            selection = defaultBoardSelection(*board);
+    }
+    const QList<CurrenciesBoardResponse> rows =
+        selectedBoardRows(*board, selection, CurrencyConvertorTypes::symbol(currency), *groups);
+    write(stdout,
+          options.json ? boardJson(rows, currency, answeredAt) : boardText(rows, currency, l10n));
+    co_return successStatus;
+}
+
+} // namespace
+
+int runBoardPrint(const BoardPrintOptions& options, const QString& usage) {
+    // The same preferences file as the program's window.
+    QCoreApplication::setOrganizationName(u"Zolvek"_s);
+    QCoreApplication::setApplicationName(u"Zolvek"_s);
+    // The log file belongs to the last windowed run; the data layer's entries are dropped.
+    LogService::silence();
+    // Standard error carries one line per failure; the request echo would bury it.
+    QLoggingCategory::setFilterRules(u"zolvek.network.debug=false"_s);
+
+    std::optional<QCoro::Task<>> running;
+    // Started inside the event loop, so that exit() reaches it even when nothing is awaited.
+    QTimer::singleShot(0, [&running, options, usage] {
+        running.emplace([](BoardPrintOptions options, QString usage) -> QCoro::Task<> {
+            const int status = co_await printBoard(std::move(options), std::move(usage));
+            QCoreApplication::exit(status);
+        }(options, usage));
+    });
+    return QCoreApplication::exec();
+}

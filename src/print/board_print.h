@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What --print was asked for, as given on the command line; runBoardPrint() checks the values.
+struct BoardPrintOptions {
+    QString currency;    // --currency: a display currency's name or symbol, empty for the saved
+    QStringList symbols; // --symbols: the rows to print, empty for the saved selection
+    QString language;    // --lang: a catalogue language, empty for the saved one
+    bool json = false;   // --json
+    QString candles;     // --candles: a symbol whose hourly candles to print instead of the board
+};
+
+// Fetches the board (or the candles) once through the program's data layer, prints the result on
+// standard output and returns the exit status: 0, 1 when the finance service failed, 2 for a usage
+// error (followed by usage on standard error). Runs the event loop of the QCoreApplication that
+// must exist; reads the preferences and never writes them or the log file.
+[[nodiscard]] int runBoardPrint(const BoardPrintOptions& options, const QString& usage);

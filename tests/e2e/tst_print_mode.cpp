@@ -1,0 +1,261 @@
+// zolvek --print, the built program run as a child process with nothing in its environment but a
+// home, a configuration folder and the finance service's address and token, against the demo
+// service with a fixed seed and a frozen clock: the text table, the JSON document and the candles
+// compared with the files under tests/data/print_mode, and every failure with its status and its
+// one line on standard error.
+
+#include "demo_service_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString token = u"print-mode-token-3a9d"_s;
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+QByteArray golden(const QString& name) {
+    QFile file(QStringLiteral(ZOLVEK_TEST_DATA_DIR) + u"/print_mode/"_s + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qWarning("cannot read %s", qPrintable(file.fileName()));
+    return file.readAll();
+}
+
+} // namespace
+
+class TestPrintMode : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void printsTheBoardAsText_data();
+    void printsTheBoardAsText();
+    void printsTheBoardAsJson();
+    void printsTheCandles();
+    void failsWithItsStatusAndOneLine_data();
+    void failsWithItsStatusAndOneLine();
+
+private:
+    // baseUrl empty: no service configured.
+    Run runZolvek(const QStringList& arguments, const QString& baseUrl, const QString& accessToken);
+    void savePreferences(const QString& ini);
+    [[nodiscard]] QString preferencesPath() const;
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<DemoServiceProcess> m_service;
+    QString m_stoppedServiceUrl;
+};
+
+void TestPrintMode::initTestCase() {
+    QStringList arguments = DemoServiceProcess::deterministicArguments();
+    arguments << u"--token"_s << token << u"--quiet"_s;
+    m_service = std::make_unique<DemoServiceProcess>(arguments);
+    QString error;
+    QVERIFY2(m_service->start(&error), qPrintable(error));
+
+    // An address where nothing answers: one of a service that has been stopped.
+    DemoServiceProcess stopped(arguments);
+    QVERIFY2(stopped.start(&error), qPrintable(error));
+    m_stoppedServiceUrl = stopped.baseUrl().toString();
+    stopped.stop();
+}
+
+void TestPrintMode::init() {
+    // A fresh home for every case: no preferences, no log.
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+}
+
+QString TestPrintMode::preferencesPath() const {
+    return m_home->filePath(u"config/Zolvek/Zolvek.conf"_s);
+}
+
+void TestPrintMode::savePreferences(const QString& ini) {
+    QVERIFY(QDir().mkpath(QFileInfo(preferencesPath()).absolutePath()));
+    QFile file(preferencesPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ini.toUtf8());
+}
+
+Run TestPrintMode::runZolvek(const QStringList& arguments, const QString& baseUrl,
+                             const QString& accessToken) {
+    QProcessEnvironment environment;
+    environment.insert(u"HOME"_s, m_home->path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, m_home->filePath(u"config"_s));
+    if (!baseUrl.isEmpty())
+        environment.insert(u"ZOLVEK_API_BASE_URL"_s, baseUrl);
+    if (!accessToken.isEmpty())
+        environment.insert(u"ZOLVEK_API_TOKEN"_s, accessToken);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZOLVEK_PATH), arguments);
+    Run run;
+    // A hang guard only: a service that does not answer costs three attempts and two pauses.
+    if (!process.waitForFinished(120'000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+void TestPrintMode::printsTheBoardAsText_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("preferences");
+    QTest::addColumn<QString>("goldenFile");
+
+    QTest::addRow("nothing saved: registered rows, dollar, English")
+        << QStringList{} << QString() << u"board_dollar_en.txt"_s;
+    QTest::addRow("toman by symbol in any case, Persian")
+        << QStringList{u"--currency"_s, u"tmn"_s, u"--lang"_s, u"fa"_s} << QString()
+        << u"board_toman_fa.txt"_s;
+    QTest::addRow("saved language, currency and rows")
+        << QStringList{}
+        << u"[General]\napp_locale=fa\nsaved_currency_drop_down_type=euro\n"
+           u"saved_currency_type=EUR_IST\nsaved_currencies=EUR, USD, TMN\n"_s
+        << u"board_saved_euro_fa.txt"_s;
+    QTest::addRow("options over the saved preferences")
+        << QStringList{u"--currency"_s, u"Euro"_s,      u"--lang"_s,
+                       u"en"_s,         u"--symbols"_s, u"usd,EUR,TMN"_s}
+        << u"[General]\napp_locale=fa\nsaved_currency_drop_down_type=aed\n"_s
+        << u"board_euro_en.txt"_s;
+}
+
+void TestPrintMode::printsTheBoardAsText() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, preferences);
+    QFETCH(QString, goldenFile);
+    if (!preferences.isEmpty())
+        savePreferences(preferences);
+    QByteArray savedBefore;
+    if (QFile file(preferencesPath()); file.open(QIODevice::ReadOnly))
+        savedBefore = file.readAll();
+
+    const Run run =
+        runZolvek(QStringList{u"--print"_s} + arguments, m_service->baseUrl().toString(), token);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QCOMPARE(QString::fromUtf8(run.out), QString::fromUtf8(golden(goldenFile)));
+
+    // Preferences are read, never written; the window's log is not touched.
+    QByteArray savedAfter;
+    if (QFile file(preferencesPath()); file.open(QIODevice::ReadOnly))
+        savedAfter = file.readAll();
+    QCOMPARE(savedAfter, savedBefore);
+    QVERIFY(!QFile::exists(m_home->filePath(u"Documents/app_logs.txt"_s)));
+}
+
+void TestPrintMode::printsTheBoardAsJson() {
+    const Run run = runZolvek({u"--print"_s, u"--json"_s, u"--currency"_s, u"TOMAN"_s},
+                              m_service->baseUrl().toString(), token);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QJsonParseError error;
+    QJsonObject printed = QJsonDocument::fromJson(run.out, &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+
+    // The client's clock is not frozen: only the form of the time is fixed.
+    static const QRegularExpression iso8601(
+        uR"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d{3})?(Z|[+-]\d\d:\d\d)$)"_s);
+    const QString time = printed.take(u"time"_s).toString();
+    QVERIFY2(iso8601.match(time).hasMatch(), qPrintable(time));
+
+    QJsonObject expected = QJsonDocument::fromJson(golden(u"board_toman.json"_s)).object();
+    expected.remove(u"time"_s);
+    QCOMPARE(printed, expected);
+}
+
+void TestPrintMode::printsTheCandles() {
+    const Run csv =
+        runZolvek({u"--print"_s, u"--candles"_s, u"eur"_s}, m_service->baseUrl().toString(), token);
+    QVERIFY2(csv.status == 0, qPrintable(csv.err));
+    QCOMPARE(QString::fromUtf8(csv.out), QString::fromUtf8(golden(u"candles_eur.csv"_s)));
+
+    // The same candles as JSON objects, value for value.
+    const Run json = runZolvek({u"--print"_s, u"--candles"_s, u"EUR"_s, u"--json"_s},
+                               m_service->baseUrl().toString(), token);
+    QVERIFY2(json.status == 0, qPrintable(json.err));
+    const QJsonArray candles = QJsonDocument::fromJson(json.out).array();
+    QStringList lines = QString::fromUtf8(csv.out).split(u'\n', Qt::SkipEmptyParts);
+    lines.removeFirst();
+    QCOMPARE(candles.size(), 25);
+    QCOMPARE(candles.size(), lines.size());
+    for (qsizetype i = 0; i < candles.size(); ++i) {
+        const QJsonObject candle = candles.at(i).toObject();
+        const QStringList fields = lines.at(i).split(u',');
+        QCOMPARE(candle.value(u"time"_s).toString(), fields.at(0));
+        const QStringList names{u"open"_s, u"high"_s, u"low"_s, u"close"_s};
+        for (qsizetype f = 0; f < names.size(); ++f)
+            QCOMPARE(candle.value(names.at(f)).toDouble(), fields.at(f + 1).toDouble());
+    }
+}
+
+void TestPrintMode::failsWithItsStatusAndOneLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("service"); // "demo", "stopped" or "none"
+    QTest::addColumn<QString>("accessToken");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::addRow("unknown currency") << QStringList{u"--currency"_s, u"yen"_s} << u"demo"_s
+                                      << token << 2 << u"zolvek: unknown currency 'yen'."_s;
+    QTest::addRow("unknown language") << QStringList{u"--lang"_s, u"xx"_s} << u"demo"_s << token
+                                      << 2 << u"zolvek: unknown language 'xx'."_s;
+    QTest::addRow("unknown symbol") << QStringList{u"--symbols"_s, u"USD,ZZZ"_s} << u"demo"_s
+                                    << token << 2 << u"zolvek: the board lists no symbol 'ZZZ'."_s;
+    QTest::addRow("unknown option") << QStringList{u"--bogus"_s} << u"demo"_s << token << 2
+                                    << u"zolvek: Unknown option 'bogus'."_s;
+    QTest::addRow("service not configured")
+        << QStringList{} << u"none"_s << token << 1
+        << u"zolvek: The finance service address is not configured"_s;
+    QTest::addRow("error answer: the service's message")
+        << QStringList{} << u"demo"_s << u"wrong-token"_s << 1 << u"zolvek: Invalid access token"_s;
+    QTest::addRow("service down, before an unknown symbol is known")
+        << QStringList{u"--symbols"_s, u"ZZZ"_s} << u"stopped"_s << token << 1 << u"zolvek: "_s;
+}
+
+void TestPrintMode::failsWithItsStatusAndOneLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, service);
+    QFETCH(QString, accessToken);
+    QFETCH(int, status);
+    QFETCH(QString, firstLine);
+    const QString baseUrl = service == u"demo"_s      ? m_service->baseUrl().toString()
+                            : service == u"stopped"_s ? m_stoppedServiceUrl
+                                                      : QString();
+
+    const Run run = runZolvek(QStringList{u"--print"_s} + arguments, baseUrl, accessToken);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    const QStringList lines = run.err.split(u'\n');
+    QVERIFY2(lines.constFirst().startsWith(firstLine), qPrintable(run.err));
+    if (status == 2) {
+        // The line, an empty line, then the usage.
+        QVERIFY2(lines.size() > 2 && lines.at(2).startsWith(u"Usage: zolvek"_s),
+                 qPrintable(run.err));
+    } else {
+        QCOMPARE(lines.size(), 2); // one line and its end
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPrintMode)
+#include "tst_print_mode.moc"
