@@ -224,10 +224,15 @@ void TestKeyboardAndReader::goTo(Place place) {
         openRoute(u"/currency_board_detail_page"_s);
         QTRY_VERIFY(item(u"shareButton"_s));
         break;
-    case Place::Chart:
+    case Place::Chart: {
         m_program->board()->openRow(displayedIndexOf(m_chartSymbol));
         openRoute(u"/currency_board_chart_page"_s);
+        // Its first fetch done, so that what a key starts is seen on its own.
+        auto* chart = ControllerRegistry::instance().find<CurrencyBoardChartPageController>();
+        QVERIFY(chart);
+        QTRY_VERIFY(!chart->isLoading() && chart->candleCount() > 0);
         break;
+    }
     case Place::About:
         Navigator::instance().toNamed(u"/about_us_page"_s);
         openRoute(u"/about_us_page"_s);
