@@ -38,10 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int successStatus = 0;
-constexpr int serviceFailureStatus = 1;
-constexpr int usageErrorStatus = 2;
-
 void write(FILE* stream, const QString& text) {
     std::fputs(text.toUtf8().constData(), stream);
     std::fflush(stream);
@@ -49,12 +45,12 @@ void write(FILE* stream, const QString& text) {
 
 int usageError(const QString& message, const QString& usage) {
     write(stderr, u"zolvek: "_s + message + u"\n\n"_s + usage);
-    return usageErrorStatus;
+    return ExitStatus::usageError;
 }
 
 int serviceFailure(const QString& message) {
     write(stderr, u"zolvek: "_s + message + u'\n');
-    return serviceFailureStatus;
+    return ExitStatus::serviceFailure;
 }
 
 QString failureText(const ErrorResponse& failure) {
@@ -212,7 +208,7 @@ QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
             [&options](TimeSeriesResponse&& series) {
                 write(stdout, candlesOutput(series.values().value_or(QList<TimeSeriesValues>()),
                                             options.json));
-                return successStatus;
+                return ExitStatus::success;
             });
     }
 
@@ -222,7 +218,7 @@ QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
         .fold([](ErrorResponse&& failure) { serviceFailure(failureText(failure)); },
               [&board](QList<CurrenciesBoardResponse>&& rows) { board = std::move(rows); });
     if (!board)
-        co_return serviceFailureStatus;
+        co_return ExitStatus::serviceFailure;
     const QDateTime answeredAt = QDateTime::currentDateTimeUtc();
 
     auto groupsAnswer = co_await registry.get<FetchGroupIdCurrenciesUseCase>()->call();
@@ -239,7 +235,7 @@ QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
                   groups = std::move(kept);
               });
     if (!groups)
-        co_return serviceFailureStatus;
+        co_return ExitStatus::serviceFailure;
 
     sortBoardRows(*board);
     QStringList selection;
@@ -262,7 +258,7 @@ QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
         selectedBoardRows(*board, selection, CurrencyConvertorTypes::symbol(currency), *groups);
     write(stdout,
           options.json ? boardJson(rows, currency, answeredAt) : boardText(rows, currency, l10n));
-    co_return successStatus;
+    co_return ExitStatus::success;
 }
 
 } // namespace

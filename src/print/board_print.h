@@ -3,6 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+// The exit statuses of a run that opens no window; the window program's usage errors share the
+// last.
+namespace ExitStatus {
+constexpr int success = 0;
+constexpr int serviceFailure = 1;
+constexpr int usageError = 2;
+} // namespace ExitStatus
+
 // What --print was asked for, as given on the command line; runBoardPrint() checks the values.
 struct BoardPrintOptions {
     QString currency;    // --currency: a display currency's name or symbol, empty for the saved

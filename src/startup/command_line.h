@@ -2,6 +2,8 @@
 
 #include "print/board_print.h"
 
+#include "print/board_print.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +12,7 @@
 struct CommandLine {
     enum class Action { Run, PrintHelp, PrintVersion, UsageError, PrintBoard };
 
-    // Exit statuses of a run that does not open the window.
-    static constexpr int usageErrorStatus = 2;
+    static constexpr int usageErrorStatus = ExitStatus::usageError;
 
     // --print and its options, as given; the print mode checks the values.
     using PrintOptions = BoardPrintOptions;

@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -361,9 +363,9 @@ void TestKeyboardAndReader::enterAndSpaceDoWhatAClickDoes() {
 
     m_openedUrls.clear();
     QGuiApplication::clipboard()->clear();
-    auto* chart = ControllerRegistry::instance().find<CurrencyBoardChartPageController>();
-    QSignalSpy chartLoads(chart ? static_cast<QObject*>(chart) : this,
-                          chart ? SIGNAL(isLoadingChanged()) : SIGNAL(destroyed()));
+    std::optional<QSignalSpy> chartLoads;
+    if (auto* chart = ControllerRegistry::instance().find<CurrencyBoardChartPageController>())
+        chartLoads.emplace(chart, &CurrencyBoardChartPageController::isLoadingChanged);
     QQuickItem* firstEntry = item(u"sheetEntry_0"_s);
     const bool firstTicked = firstEntry && firstEntry->property("ticked").toBool();
 
@@ -395,7 +397,8 @@ void TestKeyboardAndReader::enterAndSpaceDoWhatAClickDoes() {
     } else if (outcome == u"report copied"_s) {
         QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(u"📊"_s));
     } else if (outcome == u"chart fetched again"_s) {
-        QTRY_VERIFY(chartLoads.size() >= 2);
+        QVERIFY(chartLoads);
+        QTRY_VERIFY(chartLoads->size() >= 2);
     } else {
         QFAIL(qPrintable(u"unknown outcome "_s + outcome));
     }
