@@ -62,6 +62,9 @@ public:
         return it != m_entries.end() && it->second.instance != nullptr;
     }
 
+    // Drops every registration and the objects it holds.
+    void clear() { m_entries.clear(); }
+
 private:
     struct Entry {
         std::shared_ptr<void> instance;

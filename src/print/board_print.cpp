@@ -280,5 +280,7 @@ int runBoardPrint(const BoardPrintOptions& options, const QString& usage) {
             QCoreApplication::exit(status);
         }(options, usage));
     });
-    return QCoreApplication::exec();
+    const int status = QCoreApplication::exec();
+    releaseServiceRegistry();
+    return status;
 }

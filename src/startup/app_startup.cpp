@@ -60,6 +60,7 @@ AppStartup::~AppStartup() {
     ControllerRegistry::instance().clear();
     AppDimens::instance().setWindow(nullptr);
     m_imageCache.reset();
+    releaseServiceRegistry();
 }
 
 bool AppStartup::start(QString* problem) {
