@@ -20,14 +20,29 @@ AppLocalizations::AppLocalizations(const QString& languageCode)
             (u"Unsupported language code for the catalogue: "_s + languageCode).toStdString());
 
     const QString file = u":/i18n/zolvek_"_s + languageCode + u".qm"_s;
-    QTranslator translator;
-    if (!translator.load(file))
+    auto translator = std::make_shared<QTranslator>();
+    if (!translator->load(file))
         throw std::runtime_error((u"Cannot load the compiled catalogue "_s + file).toStdString());
 
     // Id-based catalogues key every message by its id, with an empty context.
     const QStringList& ids = messageIds();
     for (std::size_t i = 0; i < messageCount; ++i)
-        m_texts[i] = translator.translate(nullptr, ids.at(qsizetype(i)).toLatin1().constData());
+        m_texts[i] = translator->translate(nullptr, ids.at(qsizetype(i)).toLatin1().constData());
+    m_translator = std::move(translator);
+}
+
+QString AppLocalizations::countedText(QStringView id, int n) const {
+    if (!countedMessageIds().contains(id))
+        return {};
+    // The compiled catalogue knows the language's plural rules and picks the form for n.
+    return m_translator->translate(nullptr, id.toLatin1().constData(), nullptr, n);
+}
+
+const QStringList& AppLocalizations::countedMessageIds() {
+    static const QStringList ids{QString::fromLatin1(QT_TRID_N_NOOP("minutesAgo")),
+                                 QString::fromLatin1(QT_TRID_N_NOOP("hoursAgo")),
+                                 QString::fromLatin1(QT_TRID_N_NOOP("daysAgo"))};
+    return ids;
 }
 
 const QStringList& AppLocalizations::messageIds() {
@@ -78,6 +93,8 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("sharePriceReport"),
             QT_TRID_NOOP("loadChartAgain"),
             QT_TRID_NOOP("chartSummary"),
+            QT_TRID_NOOP("updatedAt"),
+            QT_TRID_NOOP("updating"),
         };
         QStringList result;
         for (const char* id : list)

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <memory>
 
+class QTranslator;
+
 // The message catalogue of one language: one fixed text per message key, nothing else.
 // The texts come from the language's compiled Linguist catalogue (":/i18n/zolvek_<code>.qm"),
 // read once through a translator of its own: a catalogue never depends on the translators
@@ -71,11 +73,25 @@ public:
     [[nodiscard]] QString sharePriceReport() const { return m_texts[idSharePriceReport]; }
     [[nodiscard]] QString loadChartAgain() const { return m_texts[idLoadChartAgain]; }
     [[nodiscard]] QString chartSummary() const { return m_texts[idChartSummary]; }
+    // How old the prices on screen are: "Updated %1" with the time of the last answer, and
+    // what the line says while a new answer is awaited.
+    [[nodiscard]] QString updatedAt() const { return m_texts[idUpdatedAt]; }
+    [[nodiscard]] QString updating() const { return m_texts[idUpdating]; }
+
+    // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
+    // them, for the caller to fill with n written as the interface writes numbers.
+    [[nodiscard]] QString minutesAgo(int n) const { return countedText(u"minutesAgo", n); }
+    [[nodiscard]] QString hoursAgo(int n) const { return countedText(u"hoursAgo", n); }
+    [[nodiscard]] QString daysAgo(int n) const { return countedText(u"daysAgo", n); }
 
     // The message ids, in catalogue order, as the translation files name them.
     [[nodiscard]] static const QStringList& messageIds();
+    // The ids of the counted texts.
+    [[nodiscard]] static const QStringList& countedMessageIds();
     // The text of one message id; empty for an id the catalogue does not have.
     [[nodiscard]] QString text(QStringView id) const;
+    // The form of one counted text for n; empty for an id the catalogue does not count.
+    [[nodiscard]] QString countedText(QStringView id, int n) const;
 
     // True exactly when the locale's language code is supported; country and script are
     // ignored, and withdrawn codes count as their current ones ("iw" is "he").
@@ -131,11 +147,15 @@ private:
         idSharePriceReport,
         idLoadChartAgain,
         idChartSummary,
+        idUpdatedAt,
+        idUpdating,
         messageCount
     };
 
     QString m_languageCode;
     std::array<QString, messageCount> m_texts;
+    // Kept for the counted texts, whose form depends on the number.
+    std::shared_ptr<const QTranslator> m_translator;
 };
 
 // A new catalogue for the locale's language. Any language outside the supported seven throws

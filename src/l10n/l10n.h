@@ -68,6 +68,8 @@ class L10n : public QObject {
     Q_PROPERTY(QString sharePriceReport READ sharePriceReport NOTIFY languageChanged)
     Q_PROPERTY(QString loadChartAgain READ loadChartAgain NOTIFY languageChanged)
     Q_PROPERTY(QString chartSummary READ chartSummary NOTIFY languageChanged)
+    Q_PROPERTY(QString updatedAt READ updatedAt NOTIFY languageChanged)
+    Q_PROPERTY(QString updating READ updating NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -142,6 +144,8 @@ public:
     [[nodiscard]] QString sharePriceReport() const { return m_catalogue->sharePriceReport(); }
     [[nodiscard]] QString loadChartAgain() const { return m_catalogue->loadChartAgain(); }
     [[nodiscard]] QString chartSummary() const { return m_catalogue->chartSummary(); }
+    [[nodiscard]] QString updatedAt() const { return m_catalogue->updatedAt(); }
+    [[nodiscard]] QString updating() const { return m_catalogue->updating(); }
 
 Q_SIGNALS:
     void languageChanged();

@@ -36,7 +36,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         const AppLocalizations catalogue(code);
         const AppLocalizations english(u"en"_s);
-        QCOMPARE(AppLocalizations::messageIds().size(), 44);
+        QCOMPARE(AppLocalizations::messageIds().size(), 46);
         for (const QString& id : AppLocalizations::messageIds()) {
             const QString text = catalogue.text(id);
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable(code + u'/' + id));
@@ -139,6 +139,62 @@ private Q_SLOTS:
             QVERIFY2(message.size() > expectedStart.size() && message.endsWith(u'.'),
                      qPrintable(message));
         }
+    }
+
+    void countedTextsTakeTheLanguagesForms_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QStringList>("forms");
+        QTest::addRow("en") << u"en"_s << u"minutesAgo"_s << QList<int>{1, 2, 21}
+                            << QStringList{u"%n minute ago"_s, u"%n minutes ago"_s,
+                                           u"%n minutes ago"_s};
+        QTest::addRow("de") << u"de"_s << u"hoursAgo"_s << QList<int>{1, 5}
+                            << QStringList{u"vor %n Stunde"_s, u"vor %n Stunden"_s};
+        // Arabic: zero, one, two, three to ten, eleven to ninety-nine, a hundred and more.
+        QTest::addRow("ar") << u"ar"_s << u"minutesAgo"_s << QList<int>{0, 1, 2, 5, 11, 100}
+                            << QStringList{u"قبل %n دقيقة"_s, u"قبل دقيقة واحدة"_s,
+                                           u"قبل دقيقتين"_s,  u"قبل %n دقائق"_s,
+                                           u"قبل %n دقيقة"_s, u"قبل %n دقيقة"_s};
+        QTest::addRow("ar days") << u"ar"_s << u"daysAgo"_s << QList<int>{2, 3, 12, 200}
+                                 << QStringList{u"قبل يومين"_s, u"قبل %n أيام"_s, u"قبل %n يومًا"_s,
+                                                u"قبل %n يوم"_s};
+        QTest::addRow("fa") << u"fa"_s << u"daysAgo"_s << QList<int>{1, 3}
+                            << QStringList{u"%n روز پیش"_s, u"%n روز پیش"_s};
+        QTest::addRow("ur") << u"ur"_s << u"hoursAgo"_s << QList<int>{1, 4}
+                            << QStringList{u"%n گھنٹہ پہلے"_s, u"%n گھنٹے پہلے"_s};
+        QTest::addRow("ps") << u"ps"_s << u"daysAgo"_s << QList<int>{1, 6}
+                            << QStringList{u"%n ورځ وړاندې"_s, u"%n ورځې وړاندې"_s};
+        QTest::addRow("tr") << u"tr"_s << u"minutesAgo"_s << QList<int>{1, 7}
+                            << QStringList{u"%n dakika önce"_s, u"%n dakika önce"_s};
+    }
+
+    void countedTextsTakeTheLanguagesForms() {
+        QFETCH(QString, code);
+        QFETCH(QString, id);
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, forms);
+        const AppLocalizations catalogue(code);
+        for (qsizetype i = 0; i < counts.size(); ++i)
+            QCOMPARE(catalogue.countedText(id, counts.at(i)), forms.at(i));
+    }
+
+    void everyCountedTextHasAFormForEveryCount() {
+        for (const QString& code : AppLocalizations::supportedLanguageCodes()) {
+            const AppLocalizations catalogue(code);
+            for (const QString& id : AppLocalizations::countedMessageIds()) {
+                for (int n = 0; n <= 120; ++n) {
+                    const QString form = catalogue.countedText(id, n);
+                    QVERIFY2(!form.trimmed().isEmpty() && form != id,
+                             qPrintable(code + u'/' + id + u'/' + QString::number(n)));
+                    // Only the singular and dual forms may leave the number out.
+                    if (n > 2 || (code != u"ar" && n != 1))
+                        QVERIFY2(form.contains(u"%n"),
+                                 qPrintable(code + u'/' + id + u'/' + QString::number(n)));
+                }
+            }
+        }
+        QVERIFY(AppLocalizations(u"en"_s).countedText(u"noSuchKey", 3).isEmpty());
     }
 
     void catalogueIgnoresTheApplicationsTranslators() {

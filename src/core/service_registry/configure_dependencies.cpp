@@ -6,6 +6,7 @@
 #include "core/service_registry/module/network_module.h"
 #include "core/settings/service_settings.h"
 #include "data/data_source/finance_api_remote_data_source_impl.h"
+#include "data/local/last_known_board_store.h"
 #include "data/repository/finance_api_repository_impl.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
@@ -55,6 +56,10 @@ bool configureDependencies(ServiceLocator& registry, const ServiceSettings& sett
     });
     registry.registerLazySingleton<FetchLetterUseCase>([](ServiceLocator& r) {
         return std::make_shared<FetchLetterUseCase>(r.get<FinanceApiRepository>());
+    });
+    // The board kept for a start without the service, in the cache folder.
+    registry.registerLazySingleton<LastKnownBoardStore>([](ServiceLocator&) {
+        return std::make_shared<LastKnownBoardStore>(LastKnownBoardStore::defaultPath());
     });
     // 11: the application controller, a new one at every lookup (start-up looks it up once).
     registry.registerFactory<ZolvekAppController>([](ServiceLocator& r) {

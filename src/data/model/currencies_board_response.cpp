@@ -3,6 +3,7 @@
 #include "data/model/qml_value.h"
 #include "data/model/record_reader.h"
 #include "data/model/record_writer.h"
+#include "utils/json/format_error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +93,23 @@ CurrenciesBoardResponse CurrenciesBoardResponse::fromJson(const LinkedMap& json)
         .cashs = read.optionalList<Cashs>(u"cashs"),
         .remittances = read.optionalList<Remittances>(u"remittances"),
     });
+}
+
+QList<CurrenciesBoardResponse> CurrenciesBoardResponse::listFromJson(const JsonList& rows) {
+    QList<CurrenciesBoardResponse> records;
+    records.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!rows[i].isObject()) {
+            throw FormatError(u"board row %1 is %2, not an object"_s.arg(i).arg(
+                JsonValue::describeType(rows[i].type())));
+        }
+        try {
+            records.append(fromJson(rows[i].toObject()));
+        } catch (const FormatError& error) {
+            throw FormatError(u"board row %1: "_s.arg(i) + error.message());
+        }
+    }
+    return records;
 }
 
 LinkedMap CurrenciesBoardResponse::toJson() const {

@@ -141,6 +141,8 @@ public:
 
     // Throws FormatError when the object cannot be read as a board row.
     [[nodiscard]] static CurrenciesBoardResponse fromJson(const LinkedMap& json);
+    // A board answer: a list of row objects; the FormatError names the row that cannot be read.
+    [[nodiscard]] static QList<CurrenciesBoardResponse> listFromJson(const JsonList& rows);
     // Keys in the order of Fields; the quotes as objects.
     [[nodiscard]] LinkedMap toJson() const;
     // A copy in which every value given in changes replaces the row's own.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/currency_model.h"
+#include "utils/json/linked_map.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,12 @@ class RateGroups {
 public:
     using Entry = std::pair<QString, QList<CurrencyModel>>;
     using const_iterator = QList<Entry>::const_iterator;
+
+    // Every key of the object a group, each a list of currency objects; throws FormatError
+    // naming the group and element that cannot be read.
+    [[nodiscard]] static RateGroups fromJson(const LinkedMap& json);
+    // The groups as fromJson reads them, in their order.
+    [[nodiscard]] LinkedMap toJson() const;
 
     // Adds a group, or replaces the currencies of an existing key in its place.
     void insert(const QString& key, QList<CurrencyModel> currencies);

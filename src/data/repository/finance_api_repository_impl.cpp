@@ -49,33 +49,6 @@ T copyOf(const T& value) {
     return value;
 }
 
-RateGroups readRateGroups(const LinkedMap& json) {
-    RateGroups groups;
-    for (const auto& [key, value] : json) {
-        if (!value.isList()) {
-            throw FormatError(u"rate group \"%1\" is %2, not a list"_s.arg(
-                key, JsonValue::describeType(value.type())));
-        }
-        const JsonList& elements = value.toList();
-        QList<CurrencyModel> currencies;
-        currencies.reserve(elements.size());
-        for (qsizetype i = 0; i < elements.size(); ++i) {
-            if (!elements[i].isObject()) {
-                throw FormatError(
-                    u"rate group \"%1\"[%2] is %3, not an object"_s.arg(key).arg(i).arg(
-                        JsonValue::describeType(elements[i].type())));
-            }
-            try {
-                currencies.append(CurrencyModel::fromJson(elements[i].toObject()));
-            } catch (const FormatError& error) {
-                throw FormatError(u"rate group \"%1\"[%2]: "_s.arg(key).arg(i) + error.message());
-            }
-        }
-        groups.insert(key, std::move(currencies));
-    }
-    return groups;
-}
-
 } // namespace
 
 FinanceApiRepositoryImpl::FinanceApiRepositoryImpl(
@@ -91,22 +64,7 @@ QCoro::Task<ApiResult<QList<CurrenciesBoardResponse>>>
 FinanceApiRepositoryImpl::fetchCurrenciesBoard(QString rateGroupId) {
     auto answer = co_await _remoteDataSource->fetchCurrenciesBoard(std::move(rateGroupId));
     co_return co_await readAnswer<QList<CurrenciesBoardResponse>>(
-        std::move(answer), [](const JsonList& rows) {
-            QList<CurrenciesBoardResponse> records;
-            records.reserve(rows.size());
-            for (qsizetype i = 0; i < rows.size(); ++i) {
-                if (!rows[i].isObject()) {
-                    throw FormatError(u"board row %1 is %2, not an object"_s.arg(i).arg(
-                        JsonValue::describeType(rows[i].type())));
-                }
-                try {
-                    records.append(CurrenciesBoardResponse::fromJson(rows[i].toObject()));
-                } catch (const FormatError& error) {
-                    throw FormatError(u"board row %1: "_s.arg(i) + error.message());
-                }
-            }
-            return records;
-        });
+        std::move(answer), &CurrenciesBoardResponse::listFromJson);
 }
 
 QCoro::Task<ApiResult<RateGroups>>
@@ -119,12 +77,12 @@ FinanceApiRepositoryImpl::fetchGroupIdCurrencies(QString rateGroupId) {
     const std::shared_ptr<bool> alive = m_alive;
     auto answer = co_await _remoteDataSource->fetchGroupIdCurrencies(std::move(rateGroupId));
     if (!*alive)
-        co_return co_await readAnswer<RateGroups>(std::move(answer), &readRateGroups);
+        co_return co_await readAnswer<RateGroups>(std::move(answer), &RateGroups::fromJson);
     // The answer that arrived last wins the cache, however long the others take to be read.
     const quint64 arrival = ++m_arrivals;
     const bool arrived = answer.fold([](const ErrorResponse&) { return false; },
                                      [](const LinkedMap&) { return true; });
-    auto groups = co_await readAnswer<RateGroups>(std::move(answer), &readRateGroups);
+    auto groups = co_await readAnswer<RateGroups>(std::move(answer), &RateGroups::fromJson);
     if (!*alive)
         co_return groups;
     if (!arrived) {
@@ -145,7 +103,7 @@ FinanceApiRepositoryImpl::fetchGroupIdCurrencies(QString rateGroupId) {
 }
 
 RateGroups FinanceApiRepositoryImpl::parseCurrencies(const LinkedMap& json) const {
-    return readRateGroups(json);
+    return RateGroups::fromJson(json);
 }
 
 QCoro::Task<ApiResult<PrefLangResponse>> FinanceApiRepositoryImpl::fetchPrefLang() {

@@ -179,5 +179,34 @@
         <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1, stündliche Kerzen von %2 bis %3. Letzter Schlusskurs %4, höchstes Hoch %5, tiefstes Tief %6.</translation>
     </message>
+    <message id="updatedAt">
+        <source>Updated %1</source>
+        <translation>Stand: %1</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>Wird aktualisiert…</translation>
+    </message>
+    <message id="minutesAgo" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message id="hoursAgo" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message id="daysAgo" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

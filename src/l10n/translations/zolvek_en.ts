@@ -179,5 +179,34 @@
         <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</translation>
     </message>
+    <message id="updatedAt">
+        <source>Updated %1</source>
+        <translation>Updated %1</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>Updating…</translation>
+    </message>
+    <message id="minutesAgo" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n minute ago</numerusform>
+            <numerusform>%n minutes ago</numerusform>
+        </translation>
+    </message>
+    <message id="hoursAgo" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n hour ago</numerusform>
+            <numerusform>%n hours ago</numerusform>
+        </translation>
+    </message>
+    <message id="daysAgo" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n day ago</numerusform>
+            <numerusform>%n days ago</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,31 @@
         <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1، کندل‌های ساعتی از %2 تا %3. آخرین قیمت پایانی %4، بیشترین سقف %5، کمترین کف %6.</translation>
     </message>
+    <message id="updatedAt">
+        <source>Updated %1</source>
+        <translation>آخرین به‌روزرسانی %1</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>در حال به‌روزرسانی…</translation>
+    </message>
+    <message id="minutesAgo" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n دقیقه پیش</numerusform>
+        </translation>
+    </message>
+    <message id="hoursAgo" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n ساعت پیش</numerusform>
+        </translation>
+    </message>
+    <message id="daysAgo" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n روز پیش</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,34 @@
         <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1، له %2 څخه تر %3 پورې ساعتي شمعې. وروستۍ بیه %4، تر ټولو لوړه %5، تر ټولو ټیټه %6.</translation>
     </message>
+    <message id="updatedAt">
+        <source>Updated %1</source>
+        <translation>وروستی تازه کول %1</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>تازه کېږي…</translation>
+    </message>
+    <message id="minutesAgo" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n دقیقه وړاندې</numerusform>
+            <numerusform>%n دقیقې وړاندې</numerusform>
+        </translation>
+    </message>
+    <message id="hoursAgo" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n ساعت وړاندې</numerusform>
+            <numerusform>%n ساعته وړاندې</numerusform>
+        </translation>
+    </message>
+    <message id="daysAgo" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n ورځ وړاندې</numerusform>
+            <numerusform>%n ورځې وړاندې</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

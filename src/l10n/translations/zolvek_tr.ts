@@ -179,5 +179,31 @@
         <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1, %2 ile %3 arası saatlik mumlar. Son kapanış %4, en yüksek %5, en düşük %6.</translation>
     </message>
+    <message id="updatedAt">
+        <source>Updated %1</source>
+        <translation>Güncellendi: %1</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>Güncelleniyor…</translation>
+    </message>
+    <message id="minutesAgo" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n dakika önce</numerusform>
+        </translation>
+    </message>
+    <message id="hoursAgo" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n saat önce</numerusform>
+        </translation>
+    </message>
+    <message id="daysAgo" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n gün önce</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,34 @@
         <source>%1, hourly candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1، %2 سے %3 تک فی گھنٹہ کینڈلز۔ آخری بندش %4، بلند ترین %5، کم ترین %6۔</translation>
     </message>
+    <message id="updatedAt">
+        <source>Updated %1</source>
+        <translation>آخری تازہ کاری %1</translation>
+    </message>
+    <message id="updating">
+        <source>Updating…</source>
+        <translation>تازہ کاری ہو رہی ہے…</translation>
+    </message>
+    <message id="minutesAgo" numerus="yes">
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n منٹ پہلے</numerusform>
+            <numerusform>%n منٹ پہلے</numerusform>
+        </translation>
+    </message>
+    <message id="hoursAgo" numerus="yes">
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n گھنٹہ پہلے</numerusform>
+            <numerusform>%n گھنٹے پہلے</numerusform>
+        </translation>
+    </message>
+    <message id="daysAgo" numerus="yes">
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n دن پہلے</numerusform>
+            <numerusform>%n دن پہلے</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

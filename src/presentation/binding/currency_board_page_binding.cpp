@@ -2,6 +2,7 @@
 
 #include "core/service_registry/service_registry.h"
 #include "core/settings/run_options.h"
+#include "data/local/last_known_board_store.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_letter_use_case.h"
@@ -26,6 +27,7 @@ void dependencies(ControllerRegistry& controllers, const RunOptions& options) {
                 .appController = controllers.find<ZolvekAppController>(),
                 .navigator = &Navigator::instance(),
                 .refreshPeriod = period,
+                .lastKnownBoard = services.get<LastKnownBoardStore>(),
             };
             return std::make_shared<CurrencyBoardPageController>(std::move(dependencies));
         });

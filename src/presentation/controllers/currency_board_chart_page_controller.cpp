@@ -50,7 +50,9 @@ double finiteOrZero(double value) {
 } // namespace
 
 CurrencyBoardChartPageController::CurrencyBoardChartPageController(Dependencies dependencies)
-    : m_dependencies(std::move(dependencies)) {
+    : m_dependencies(std::move(dependencies))
+    // Old once two refreshes in a row have not brought a new answer.
+    , m_priceAge(m_dependencies.clock, 2 * m_dependencies.refreshPeriod) {
     Q_ASSERT(m_dependencies.fetchTimeSeriesUseCase);
     Q_ASSERT(m_dependencies.navigator);
     // The bar widths come from the size table, which is recomputed after a language change.
@@ -84,6 +86,7 @@ QCoro::Task<> CurrencyBoardChartPageController::fetchCandles() {
     QPointer<CurrencyBoardChartPageController> self(this);
     setLoading(true);
     setErrorText({});
+    m_priceAge.setUpdating(true);
 
     std::optional<ApiResult<TimeSeriesResponse>> result;
     try {
@@ -103,9 +106,11 @@ QCoro::Task<> CurrencyBoardChartPageController::fetchCandles() {
         std::move(*result).fold([this](ErrorResponse&&) { applyFailure(); },
                                 [this](TimeSeriesResponse&& response) {
                                     _applyResponse(response);
+                                    m_priceAge.setAnsweredAt(m_dependencies.clock().toUTC());
                                     _startAutoRefresh();
                                 });
     }
+    m_priceAge.setUpdating(false);
     setLoading(false);
 }
 

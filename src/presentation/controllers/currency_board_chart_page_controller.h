@@ -3,6 +3,7 @@
 #include "data/model/currencies_board_response.h"
 #include "data/model/time_series.h"
 #include "platform/controller.h"
+#include "presentation/controllers/price_age.h"
 #include "presentation/widgets/chart/bar_chart_data.h"
 
 #include <QColor>
@@ -42,6 +43,8 @@ class CurrencyBoardChartPageController : public Controller {
     Q_PROPERTY(double lowestLow READ lowestLow NOTIFY summaryChanged)
     // What the chart item draws: buildGroups(), the value range and the bottom labels.
     Q_PROPERTY(BarChartData chartData READ chartData NOTIFY chartDataChanged)
+    // How old the candles are: the time of the last answer handled.
+    Q_PROPERTY(PriceAge* priceAge READ priceAge CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds defaultRefreshPeriod{60000};
@@ -53,6 +56,7 @@ public:
         std::shared_ptr<FetchTimeSeriesUseCase> fetchTimeSeriesUseCase;
         Navigator* navigator = nullptr;
         std::chrono::milliseconds refreshPeriod = defaultRefreshPeriod;
+        PriceAge::Clock clock = [] { return QDateTime::currentDateTimeUtc(); };
     };
 
     explicit CurrencyBoardChartPageController(Dependencies dependencies);
@@ -96,6 +100,7 @@ public:
     [[nodiscard]] double lowestLow() const { return m_lowestLow; }
     [[nodiscard]] BarChartData chartData() const;
     [[nodiscard]] bool autoRefreshActive() const { return m_autoRefreshTimer != nullptr; }
+    [[nodiscard]] PriceAge* priceAge() { return &m_priceAge; }
 
     // Internal steps of fetchCandles, reachable for tests.
     void _applyResponse(const TimeSeriesResponse& response);
@@ -127,6 +132,7 @@ private:
     double m_lowestLow = 0;
     std::unique_ptr<QTimer> m_autoRefreshTimer;
     bool m_closed = false;
+    PriceAge m_priceAge;
 };
 
 // What the chart controller hands to the chart item, a value type in QML; known to the QML tools

@@ -2,6 +2,7 @@
 
 #include "core/conversion/board_selection.h"
 #include "core/conversion/currency_conversion.h"
+#include "data/local/last_known_board_store.h"
 #include "data/model/time_series.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
@@ -25,7 +26,9 @@ QString key(const char* name) {
 } // namespace
 
 CurrencyBoardPageController::CurrencyBoardPageController(Dependencies dependencies)
-    : m_dependencies(std::move(dependencies)) {
+    : m_dependencies(std::move(dependencies))
+    // Old once two refreshes in a row have not brought a new answer.
+    , m_priceAge(m_dependencies.clock, 2 * m_dependencies.refreshPeriod) {
     Q_ASSERT(m_dependencies.appController);
     Q_ASSERT(m_dependencies.navigator);
 }
@@ -53,27 +56,60 @@ void CurrencyBoardPageController::onClose() {
 QCoro::Task<> CurrencyBoardPageController::fetchCurrencies() {
     QPointer<CurrencyBoardPageController> self(this);
     setLoading(true);
+    m_priceAge.setUpdating(true);
     auto result = co_await m_dependencies.fetchCurrenciesBoardUseCase->call();
     if (!self)
         co_return;
     std::move(result).fold(
-        [](ErrorResponse&& failure) { Utils::showSnackBar(failure.displayMessage()); },
+        [this](ErrorResponse&& failure) {
+            Utils::showSnackBar(failure.displayMessage());
+            _showLastKnownBoard();
+        },
         [this](QList<CurrenciesBoardResponse>&& rows) {
-            UncaughtErrors::runDetached(_applyBoard(std::move(rows)));
+            UncaughtErrors::runDetached(
+                _applyBoard(std::move(rows), m_dependencies.clock().toUTC()));
         });
     _startAutoRefresh();
+    m_priceAge.setUpdating(false);
     setLoading(false);
 }
 
-QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResponse> rows) {
+QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResponse> rows,
+                                                       QDateTime answeredAt) {
     QPointer<CurrencyBoardPageController> self(this);
     co_await fetchRateGroupsCurrencies();
     if (!self)
         co_return;
     sortBoardRows(rows);
     m_boardCurrencies = std::move(rows);
+    m_lastKnownBoardTried = true; // the service's rows are shown: an older board never is
     Q_EMIT boardCurrenciesChanged();
     _updateDisplayCurrencies();
+    m_priceAge.setAnsweredAt(answeredAt);
+    if (m_dependencies.lastKnownBoard) {
+        UncaughtErrors::runDetached(m_dependencies.lastKnownBoard->save(
+            {.answeredAt = answeredAt, .rows = m_boardCurrencies, .rateGroups = m_rateGroups}));
+    }
+}
+
+void CurrencyBoardPageController::_showLastKnownBoard() {
+    if (m_lastKnownBoardTried || !m_boardCurrencies.isEmpty() || !m_dependencies.lastKnownBoard)
+        return;
+    m_lastKnownBoardTried = true;
+    std::optional<LastKnownBoard> board =
+        m_dependencies.lastKnownBoard->load(m_dependencies.clock());
+    if (!board)
+        return;
+    // Groups that the service has sent in this run are newer than the kept ones.
+    for (const auto& [groupKey, currencies] : board->rateGroups) {
+        if (!currencies.isEmpty() && !m_rateGroups.contains(groupKey))
+            m_rateGroups.insert(groupKey, currencies);
+    }
+    sortBoardRows(board->rows);
+    m_boardCurrencies = std::move(board->rows);
+    Q_EMIT boardCurrenciesChanged();
+    _updateDisplayCurrencies();
+    m_priceAge.setAnsweredAt(board->answeredAt, true);
 }
 
 QCoro::Task<> CurrencyBoardPageController::fetchRateGroupsCurrencies() {

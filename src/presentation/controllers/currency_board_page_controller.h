@@ -7,6 +7,7 @@
 #include "data/model/rate_groups.h"
 #include "platform/controller.h"
 #include "presentation/controllers/currency_board_list_model.h"
+#include "presentation/controllers/price_age.h"
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
@@ -19,6 +20,7 @@
 class FetchCurrenciesBoardUseCase;
 class FetchGroupIdCurrenciesUseCase;
 class FetchLetterUseCase;
+class LastKnownBoardStore;
 class Navigator;
 class QSettings;
 class ZolvekAppController;
@@ -38,6 +40,8 @@ class CurrencyBoardPageController : public Controller {
     Q_PROPERTY(QVariantList boardCurrencies READ boardCurrenciesList NOTIFY boardCurrenciesChanged)
     Q_PROPERTY(QStringList savedSymbols READ savedSymbols NOTIFY savedSymbolsChanged)
     Q_PROPERTY(LetterResponse letter READ letter NOTIFY letterChanged)
+    // How old the rows are: the time of the last board answer handled.
+    Q_PROPERTY(PriceAge* priceAge READ priceAge CONSTANT)
 
 public:
     static constexpr auto savedCurrenciesKey = PreferenceKeys::savedCurrencies;
@@ -51,6 +55,10 @@ public:
         ZolvekAppController* appController = nullptr;
         Navigator* navigator = nullptr;
         std::chrono::milliseconds refreshPeriod = defaultRefreshPeriod;
+        // Where the board of every answer handled is kept, and read from when the first
+        // request fails; none keeps nothing.
+        std::shared_ptr<LastKnownBoardStore> lastKnownBoard = nullptr;
+        PriceAge::Clock clock = [] { return QDateTime::currentDateTimeUtc(); };
     };
 
     explicit CurrencyBoardPageController(Dependencies dependencies);
@@ -99,6 +107,7 @@ public:
     [[nodiscard]] const RateGroups& rateGroups() const { return m_rateGroups; }
     [[nodiscard]] LetterResponse letter() const { return m_letter; }
     [[nodiscard]] bool autoRefreshActive() const { return m_autoRefreshTimer != nullptr; }
+    [[nodiscard]] PriceAge* priceAge() { return &m_priceAge; }
 
 Q_SIGNALS:
     void isLoadingChanged();
@@ -114,7 +123,9 @@ private:
     void _saveSelectedSymbols();
     // The default selection when none is saved, then the chosen rows shown, converted.
     void _updateDisplayCurrencies();
-    QCoro::Task<> _applyBoard(QList<CurrenciesBoardResponse> rows);
+    QCoro::Task<> _applyBoard(QList<CurrenciesBoardResponse> rows, QDateTime answeredAt);
+    // After a failed first request: the board of an earlier run, when one was kept.
+    void _showLastKnownBoard();
     void setLoading(bool loading);
     void setSavedSymbols(QStringList symbols);
 
@@ -127,5 +138,7 @@ private:
     bool m_isLoading = false;
     bool m_refreshing = false;
     bool m_closed = false;
+    bool m_lastKnownBoardTried = false;
     std::unique_ptr<QTimer> m_autoRefreshTimer;
+    PriceAge m_priceAge;
 };

@@ -51,12 +51,27 @@ AppScaffold {
         onActivated: page.controller.refetch()
     }
 
+    PriceAgeLine {
+        id: ageLine
+
+        objectName: "priceAge"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        ageText: page.controller.priceAge.text
+        spokenText: page.controller.priceAge.accessibleText
+        old: page.controller.priceAge.old
+    }
+
     Flickable {
         id: flickable
 
-        anchors.fill: parent
+        anchors.top: ageLine.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         contentWidth: width
-        contentHeight: content.implicitHeight + 2 * AppDimens.space16
+        contentHeight: content.implicitHeight + AppDimens.space16
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -64,7 +79,6 @@ AppScaffold {
             id: content
 
             x: AppDimens.space16
-            y: AppDimens.space16
             width: flickable.width - 2 * AppDimens.space16
             spacing: AppDimens.space16
 

@@ -103,11 +103,26 @@ AppScaffold {
     title: L10n.appTitle
     localeChangeHandler: code => page.appController.changeLocale(code)
 
+    PriceAgeLine {
+        id: ageLine
+
+        objectName: "priceAge"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        ageText: page.controller.priceAge.text
+        spokenText: page.controller.priceAge.accessibleText
+        old: page.controller.priceAge.old
+    }
+
     Item {
         id: board
 
         objectName: "boardBody"
-        anchors.fill: parent
+        anchors.top: ageLine.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         clip: true
 
         // While loading: eight placeholders in place of every row and of the banner. Beside the

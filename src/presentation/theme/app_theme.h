@@ -56,6 +56,10 @@ class AppThemes : public QObject {
     // The chart page's failure text and the snack bar's error icon.
     Q_PROPERTY(QColor errorTextColor READ errorTextColor CONSTANT)
     Q_PROPERTY(QColor errorIconColor READ errorIconColor CONSTANT)
+    // The line that says how old the prices are: its usual colour, and the warning colour it
+    // takes once they are old.
+    Q_PROPERTY(QColor priceAgeColor READ priceAgeColor CONSTANT)
+    Q_PROPERTY(QColor priceAgeWarningColor READ priceAgeWarningColor CONSTANT)
     // The loading placeholders: their grey shapes and the light band that sweeps across them,
     // clear at its edges.
     Q_PROPERTY(QColor placeholderShapeColor READ placeholderShapeColor CONSTANT)
@@ -92,6 +96,8 @@ public:
     [[nodiscard]] QColor fallColor() const { return QColor::fromRgba(0xFFCE453E); }
     [[nodiscard]] QColor errorTextColor() const { return QColor::fromRgba(0xFFFF5252); }
     [[nodiscard]] QColor errorIconColor() const { return QColor::fromRgba(0xFFF44336); }
+    [[nodiscard]] QColor priceAgeColor() const { return QColor::fromRgba(0xFF9AA3A1); }
+    [[nodiscard]] QColor priceAgeWarningColor() const { return QColor::fromRgba(0xFFFFB74D); }
     [[nodiscard]] QColor placeholderShapeColor() const { return QColor::fromRgba(0xFF3A403F); }
     [[nodiscard]] QColor placeholderShineColor() const { return QColor::fromRgba(0x40FFFFFF); }
     [[nodiscard]] QColor placeholderShineEdgeColor() const { return QColor::fromRgba(0x00FFFFFF); }

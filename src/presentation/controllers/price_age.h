@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtQmlIntegration>
+
+#include <chrono>
+#include <functional>
+
+// The line that says how old the prices on a page are: "Updated 14:05", and once the answer is
+// older than `oldAfter` also how long ago that was ("3 minutes ago"), marked old; while a new
+// answer is awaited it says so too. It follows the clock by itself, waking only when its text
+// would change, and the language.
+class PriceAge : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the page controllers")
+
+    // Empty before the first answer unless an answer is awaited.
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    // The same in whole phrases, for a screen reader.
+    Q_PROPERTY(QString accessibleText READ accessibleText NOTIFY changed)
+    Q_PROPERTY(bool old READ isOld NOTIFY changed)
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    PriceAge(Clock clock, std::chrono::milliseconds oldAfter, QObject* parent = nullptr);
+
+    // The time of the last answer handled. One kept from an earlier run is old however recent:
+    // the service could not be reached to confirm it.
+    void setAnsweredAt(const QDateTime& answeredAt, bool fromEarlierRun = false);
+    void setUpdating(bool updating);
+    // Reads the clock again; its timer and the language call this.
+    void update();
+
+    [[nodiscard]] QDateTime answeredAt() const { return m_answeredAt; }
+    [[nodiscard]] bool fromEarlierRun() const { return m_fromEarlierRun; }
+    [[nodiscard]] bool isUpdating() const { return m_updating; }
+    [[nodiscard]] QString text() const { return m_parts.join(u" · "); }
+    [[nodiscard]] QString accessibleText() const { return m_parts.join(u". "); }
+    [[nodiscard]] bool isOld() const { return m_old; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Clock m_clock;
+    std::chrono::milliseconds m_oldAfter;
+    QDateTime m_answeredAt;
+    bool m_fromEarlierRun = false;
+    bool m_updating = false;
+    QStringList m_parts;
+    bool m_old = false;
+    QTimer m_nextChange;
+};

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Zolvek.Core
+
+// One compact line that says how old the prices under it are, in the warning colour once they
+// are old. Its height never changes with its text, so what lies under it never moves.
+Label {
+    id: line
+
+    // What the line shows, and the same in whole phrases for a screen reader.
+    property string ageText
+    property string spokenText
+    property bool old
+
+    height: AppDimens.space24
+    leftPadding: AppDimens.space16
+    rightPadding: AppDimens.space16
+    text: line.ageText
+    color: line.old ? AppThemes.priceAgeWarningColor : AppThemes.priceAgeColor
+    font.pixelSize: AppDimens.fontSize12
+    font.bold: line.old
+    horizontalAlignment: Text.AlignLeft
+    verticalAlignment: Text.AlignVCenter
+    elide: Text.ElideRight
+    maximumLineCount: 1
+    Accessible.role: Accessible.StaticText
+    Accessible.name: line.spokenText
+}
