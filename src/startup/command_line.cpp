@@ -29,6 +29,9 @@ Measurements:
 Files:
   $XDG_CONFIG_HOME/Zolvek/Zolvek.conf        preferences (language, currency, rows)
   ~/Documents/app_logs.txt                   the log of the current run
+  $XDG_CACHE_HOME/Zolvek/Zolvek/last_known_board.json
+                                             the last board answer, shown when a start
+                                             cannot reach the service
 )"_s;
 
 CommandLine answer(CommandLine::Action action, QString text) {

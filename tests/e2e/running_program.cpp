@@ -43,7 +43,16 @@ bool RunningProgram::start(QString* error) {
         return false;
     qputenv("ZOLVEK_API_BASE_URL", m_service->baseUrl().toString().toUtf8());
     qputenv("ZOLVEK_API_TOKEN", token);
+    return startProgram(error);
+}
 
+bool RunningProgram::restartWithTheServiceDown(QString* error) {
+    m_startup.reset();
+    m_service->stop();
+    return startProgram(error);
+}
+
+bool RunningProgram::startProgram(QString* error) {
     RunOptions options;
     options.splashDelay = std::chrono::milliseconds(200);
     // No refresh during a test: what changes on screen comes from the test's own steps.

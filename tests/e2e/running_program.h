@@ -22,6 +22,9 @@ public:
 
     // False with *error when the service or the program did not come up.
     [[nodiscard]] bool start(QString* error);
+    // Quits the program, stops the service and starts the program again in the same home,
+    // against the address where the service was; returns once a board is on screen.
+    [[nodiscard]] bool restartWithTheServiceDown(QString* error);
 
     [[nodiscard]] QQuickWindow* window() const;
     [[nodiscard]] CurrencyBoardPageController* board() const;
@@ -30,6 +33,8 @@ public:
     [[nodiscard]] bool pagesAtRest() const;
 
 private:
+    [[nodiscard]] bool startProgram(QString* error);
+
     QTemporaryDir m_home;
     QStringList m_serviceArguments;
     std::unique_ptr<DemoServiceProcess> m_service;

@@ -510,6 +510,10 @@ QString TestKeyboardAndReader::readerProblem(QQuickItem* item,
         static const QRegularExpression placeholder(u"%\\d"_s);
         known << catalogue.text(id).split(placeholder, Qt::SkipEmptyParts);
     }
+    for (const QString& id : AppLocalizations::countedMessageIds()) {
+        for (int n : {0, 1, 2, 3, 11, 100})
+            known << catalogue.countedText(id, n).split(u"%n"_s, Qt::SkipEmptyParts);
+    }
     std::sort(known.begin(), known.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (const QString& text : std::as_const(known)) {

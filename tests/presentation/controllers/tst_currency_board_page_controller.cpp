@@ -1,16 +1,19 @@
 #include "finance_fixture.h"
 
+#include "data/local/last_known_board_store.h"
 #include "data/model/time_series.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_letter_use_case.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
+#include "l10n/l10n.h"
 #include "platform/app_locale.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
 #include "platform/snack_bar.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/zolvek_app_controller.h"
+#include "utils/formatters.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -96,6 +99,9 @@ private:
     std::unique_ptr<ControllerRegistry> m_controllers;
     std::unique_ptr<Navigator> m_navigator;
     QVariantMap m_lastArguments;
+    // The controller's clock, and where it keeps the last known board.
+    QDateTime m_now;
+    std::shared_ptr<LastKnownBoardStore> m_store;
 
     [[nodiscard]] std::unique_ptr<CurrencyBoardPageController>
     makeController(std::chrono::milliseconds period = 60s) {
@@ -110,7 +116,14 @@ private:
                 .appController = m_app.get(),
                 .navigator = m_navigator.get(),
                 .refreshPeriod = period,
+                .lastKnownBoard = m_store,
+                .clock = [this] { return m_now; },
             });
+    }
+
+    [[nodiscard]] QByteArray keptFile() const {
+        QFile file(m_store->path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // Starts the controller and waits until its first board is on screen.
@@ -158,6 +171,10 @@ private Q_SLOTS:
         connect(m_navigator.get(), &Navigator::pushRequested, this,
                 [this] { m_lastArguments = m_navigator->arguments(); });
         SnackBar::instance().finished();
+        m_now = QDateTime(QDate(2026, 12, 16), QTime(14, 5, 30));
+        QFile::remove(m_dir.filePath(u"cache/last_known_board.json"_s));
+        m_store =
+            std::make_shared<LastKnownBoardStore>(m_dir.filePath(u"cache/last_known_board.json"_s));
     }
 
     void firstStartSelectsRegisteredRowsSortedByOrder() {
@@ -321,6 +338,102 @@ private Q_SLOTS:
         QVERIFY(controller->refreshing());
         QTRY_VERIFY(!controller->refreshing());
         QCOMPARE(m_finance->hits.value(boardPath), 2);
+    }
+
+    // The age line after a good answer, after a failed refresh and once the answer is old; the
+    // board is kept after the good answer only.
+    void theAgeLineAndTheKeptBoardFollowTheAnswers() {
+        auto controller = started();
+        const PriceAge* age = controller->priceAge();
+        QCOMPARE(age->text(), u"Updated 14:05"_s);
+        QVERIFY(!age->isOld());
+        QTRY_VERIFY(!keptFile().isEmpty());
+        const QByteArray keptAfterTheAnswer = keptFile();
+        const auto kept = m_store->load(m_now);
+        QVERIFY(kept);
+        QCOMPARE(kept->answeredAt, m_now.toUTC());
+        QCOMPARE(symbolsOf(kept->rows), symbolsOf(controller->boardCurrencies()));
+        QCOMPARE(kept->rateGroups.keys(), controller->rateGroups().keys());
+
+        // A refresh fails a minute later: the line keeps the time of the good answer and says
+        // so while the refresh runs; the kept board stays as it was.
+        m_finance->answer(boardPath, 500, R"({"error":{"message":"Board is resting"}})");
+        m_now = m_now.addSecs(60);
+        auto refresh = controller->fetchCurrencies();
+        QCOMPARE(age->text(), u"Updated 14:05 · Updating…"_s);
+        QCOMPARE(age->accessibleText(), u"Updated 14:05. Updating…"_s);
+        QCoro::waitFor(std::move(refresh));
+        QCOMPARE(age->text(), u"Updated 14:05"_s);
+        QVERIFY(!age->isOld());
+
+        // Two refresh periods are not yet old; a second more is.
+        m_now = QDateTime(QDate(2026, 12, 16), QTime(14, 7, 30));
+        controller->priceAge()->update();
+        QVERIFY(!age->isOld());
+        m_now = m_now.addSecs(1);
+        controller->priceAge()->update();
+        QVERIFY(age->isOld());
+        QCOMPARE(age->text(), u"Updated 14:05 · 2 minutes ago"_s);
+        m_now = m_now.addSecs(3 * 3600);
+        controller->priceAge()->update();
+        QCOMPARE(age->text(), u"Updated 14:05 · 3 hours ago"_s);
+
+        // In Persian, with its digits, as soon as the language changes.
+        L10n::instance().setLanguage(u"fa"_s);
+        setDefaultFormattingLocale(u"fa"_s);
+        QCOMPARE(age->text(),
+                 u"آخرین به‌روزرسانی ۱۴:۰۵ · ۳ ساعت پیش"_s);
+        L10n::instance().setLanguage(u"en"_s);
+        setDefaultFormattingLocale(u"en"_s);
+        QCOMPARE(keptFile(), keptAfterTheAnswer);
+
+        // The next good answer is new again, and kept.
+        m_finance->answer(boardPath, 200, board);
+        QCoro::waitFor(controller->fetchCurrencies());
+        QTRY_COMPARE(age->text(), u"Updated 17:07"_s);
+        QVERIFY(!age->isOld());
+        QTRY_VERIFY(keptFile() != keptAfterTheAnswer);
+    }
+
+    // A first start whose board request fails shows the board kept by an earlier run, old
+    // however recent; the next good answer replaces it.
+    void aFailedFirstRequestShowsTheKeptBoard() {
+        m_finance->answer(boardPath, 200, R"([{"symbol":"EUR","title":"Euro","price":2,
+            "buyPrice":100000,"sellPrice":110000,"isRegister":true}])");
+        {
+            auto first = started();
+            QTRY_VERIFY(!keptFile().isEmpty());
+        }
+        m_finance->answer(boardPath, 500, R"({"error":{"message":"Board is resting"}})");
+        m_finance->answer(groupsPath, 500, R"({"error":{"message":"Groups are resting"}})");
+        m_now = m_now.addSecs(30);
+        auto controller = makeController();
+        controller->onReady();
+        QTRY_COMPARE(symbolsOf(controller->displayCurrencies()), QStringList{u"EUR"_s});
+        QVERIFY(SnackBar::instance().showing());
+        QCOMPARE(SnackBar::instance().message(), u"Board is resting"_s);
+        // Converted into the display currency with the kept rate groups.
+        QCOMPARE(controller->displayCurrencies().at(0).buyPrice(), std::optional<double>(2));
+        QVERIFY(controller->priceAge()->isOld());
+        QCOMPARE(controller->priceAge()->text(), u"Updated 14:05 · 1 minute ago"_s);
+
+        m_finance->answer(boardPath, 200, board);
+        m_finance->answer(groupsPath, 200, groups);
+        QCoro::waitFor(controller->fetchCurrencies());
+        QTRY_COMPARE(symbolsOf(controller->displayCurrencies()), QStringList{u"EUR"_s});
+        QTRY_VERIFY(!controller->priceAge()->isOld());
+        QCOMPARE(controller->displayCurrencies().at(0).buyPrice(), std::optional<double>(20));
+    }
+
+    void withoutAKeptBoardAFailedFirstRequestLeavesTheBoardEmpty() {
+        m_finance->answer(boardPath, 500, R"({"error":{"message":"Board is resting"}})");
+        auto controller = makeController();
+        controller->onReady();
+        QTRY_VERIFY(SnackBar::instance().showing());
+        QTRY_VERIFY(!controller->isLoading());
+        QVERIFY(controller->boardCurrencies().isEmpty());
+        QVERIFY(controller->priceAge()->text().isEmpty());
+        QVERIFY(!QFile::exists(m_store->path()));
     }
 };
 

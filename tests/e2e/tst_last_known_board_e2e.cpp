@@ -1,0 +1,55 @@
+// A start without the service, end to end: Zolvek started as main() starts it (AppStartup)
+// against zolvek-demo-service, quit, and started again in the same home once the service has
+// stopped. The second start shows the board the first one kept, with its age line marked old.
+
+#include "platform/snack_bar.h"
+#include "presentation/controllers/currency_board_page_controller.h"
+#include "running_program.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestLastKnownBoardEndToEnd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aStartWithoutTheServiceShowsTheKeptBoardMarkedOld() {
+        RunningProgram program({});
+        QString error;
+        QVERIFY2(program.start(&error), qPrintable(error));
+
+        QQuickItem* ageLine = Ui::visibleItem(program.window(), u"priceAge"_s);
+        QVERIFY(ageLine);
+        QTRY_VERIFY(ageLine->property("ageText").toString().startsWith(u"Updated "_s));
+        QVERIFY(!ageLine->property("old").toBool());
+        QVERIFY(!ageLine->property("ageText").toString().contains(u"ago"_s));
+        QCOMPARE(ageLine->property("spokenText").toString(),
+                 ageLine->property("ageText").toString());
+        const QStringList shownBefore = program.board()->displayedSymbols();
+        const QString cached = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                               u"/last_known_board.json"_s;
+        QTRY_VERIFY2(QFileInfo(cached).size() > 0, qPrintable(cached));
+
+        QVERIFY2(program.restartWithTheServiceDown(&error), qPrintable(error));
+        QCOMPARE(program.board()->displayedSymbols(), shownBefore);
+        ageLine = Ui::visibleItem(program.window(), u"priceAge"_s);
+        QVERIFY(ageLine);
+        QVERIFY(ageLine->property("old").toBool());
+        const QString text = ageLine->property("ageText").toString();
+        QVERIFY2(text.startsWith(u"Updated "_s) && text.endsWith(u"minute ago"_s),
+                 qPrintable(text));
+        // The warning colour of the theme, drawn.
+        QCOMPARE(ageLine->property("color").value<QColor>(), QColor(0xFF, 0xB7, 0x4D));
+        // And the usual notice of the failure.
+        QVERIFY2(SnackBar::instance().message().contains(u"cannot be reached"_s),
+                 qPrintable(SnackBar::instance().message()));
+    }
+};
+
+QTEST_MAIN(TestLastKnownBoardEndToEnd)
+#include "tst_last_known_board_e2e.moc"

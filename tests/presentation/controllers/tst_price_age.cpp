@@ -1,0 +1,90 @@
+#include "l10n/l10n.h"
+#include "presentation/controllers/price_age.h"
+#include "utils/formatters.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TestPriceAge : public QObject {
+    Q_OBJECT
+
+private:
+    const QDateTime m_answeredAt{QDate(2026, 12, 16), QTime(14, 5, 10)};
+    QDateTime m_now;
+
+    void setLanguage(const QString& code) {
+        L10n::instance().setLanguage(code);
+        setDefaultFormattingLocale(code);
+    }
+
+private Q_SLOTS:
+    void cleanup() { setLanguage(u"en"_s); }
+
+    void saysWhenAndHowLongAgo_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint64>("secondsLater");
+        QTest::addColumn<bool>("fromEarlierRun");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("old");
+
+        QTest::addRow("fresh") << u"en"_s << 50LL << false << u"Updated 14:05"_s << false;
+        QTest::addRow("two minutes: not yet old")
+            << u"en"_s << 120LL << false << u"Updated 14:05"_s << false;
+        QTest::addRow("old: whole minutes")
+            << u"en"_s << 179LL << false << u"Updated 14:05 · 2 minutes ago"_s << true;
+        QTest::addRow("one hour") << u"en"_s << 3600LL + 59 * 60 << false
+                                  << u"Updated 14:05 · 1 hour ago"_s << true;
+        QTest::addRow("another day: the date too")
+            << u"en"_s << 3 * 86400LL << false << u"Updated 2026-12-16 14:05 · 3 days ago"_s
+            << true;
+        QTest::addRow("from an earlier run: old however recent")
+            << u"en"_s << 5LL << true << u"Updated 14:05 · 1 minute ago"_s << true;
+        QTest::addRow("Persian digits")
+            << u"fa"_s << 25 * 60LL << false
+            << u"آخرین به‌روزرسانی ۱۴:۰۵ · ۲۵ دقیقه پیش"_s << true;
+        QTest::addRow("Arabic dual, English digits")
+            << u"ar"_s << 2 * 3600LL << false << u"آخر تحديث 14:05 · قبل ساعتين"_s << true;
+        QTest::addRow("German") << u"de"_s << 11 * 60LL << false
+                                << u"Stand: 14:05 · vor 11 Minuten"_s << true;
+    }
+
+    void saysWhenAndHowLongAgo() {
+        QFETCH(QString, language);
+        QFETCH(qint64, secondsLater);
+        QFETCH(bool, fromEarlierRun);
+        QFETCH(QString, text);
+        QFETCH(bool, old);
+        setLanguage(language);
+        m_now = m_answeredAt.addSecs(secondsLater);
+        PriceAge age([this] { return m_now; }, 2min);
+        age.setAnsweredAt(m_answeredAt.toUTC(), fromEarlierRun);
+        QCOMPARE(age.text(), text);
+        QCOMPARE(age.isOld(), old);
+    }
+
+    void saysSoWhileUpdatingAndFollowsTheLanguage() {
+        m_now = m_answeredAt;
+        PriceAge age([this] { return m_now; }, 2min);
+        QVERIFY(age.text().isEmpty());
+        age.setUpdating(true);
+        QCOMPARE(age.text(), u"Updating…"_s); // before any answer
+        age.setAnsweredAt(m_answeredAt);
+        QCOMPARE(age.text(), u"Updated 14:05 · Updating…"_s);
+        QCOMPARE(age.accessibleText(), u"Updated 14:05. Updating…"_s);
+
+        QSignalSpy changes(&age, &PriceAge::changed);
+        setLanguage(u"fa"_s);
+        QCOMPARE(
+            age.text(),
+            u"آخرین به‌روزرسانی ۱۴:۰۵ · در حال به‌روزرسانی…"_s);
+        QVERIFY(!changes.isEmpty());
+        age.setUpdating(false);
+        QCOMPARE(age.text(), u"آخرین به‌روزرسانی ۱۴:۰۵"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPriceAge)
+#include "tst_price_age.moc"
