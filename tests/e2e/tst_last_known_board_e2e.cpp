@@ -14,6 +14,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The age line's text without its direction mark and the isolates around its parts.
+QString plain(QString text) {
+    return text.remove(QChar(0x2068))
+        .remove(QChar(0x2069))
+        .remove(QChar(0x200E))
+        .remove(QChar(0x200F));
+}
+
+} // namespace
+
 class TestLastKnownBoardEndToEnd : public QObject {
     Q_OBJECT
 
@@ -25,11 +37,11 @@ private Q_SLOTS:
 
         QQuickItem* ageLine = Ui::visibleItem(program.window(), u"priceAge"_s);
         QVERIFY(ageLine);
-        QTRY_VERIFY(ageLine->property("ageText").toString().startsWith(u"Updated "_s));
+        QTRY_VERIFY(plain(ageLine->property("ageText").toString()).startsWith(u"Updated "_s));
         QVERIFY(!ageLine->property("old").toBool());
-        QVERIFY(!ageLine->property("ageText").toString().contains(u"ago"_s));
+        QVERIFY(!plain(ageLine->property("ageText").toString()).contains(u"ago"_s));
         QCOMPARE(ageLine->property("spokenText").toString(),
-                 ageLine->property("ageText").toString());
+                 plain(ageLine->property("ageText").toString()));
         const QStringList shownBefore = program.board()->displayedSymbols();
         const QString cached = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                                u"/last_known_board.json"_s;
@@ -40,7 +52,7 @@ private Q_SLOTS:
         ageLine = Ui::visibleItem(program.window(), u"priceAge"_s);
         QVERIFY(ageLine);
         QVERIFY(ageLine->property("old").toBool());
-        const QString text = ageLine->property("ageText").toString();
+        const QString text = plain(ageLine->property("ageText").toString());
         QVERIFY2(text.startsWith(u"Updated "_s) && text.endsWith(u"minute ago"_s),
                  qPrintable(text));
         // The warning colour of the theme, drawn.

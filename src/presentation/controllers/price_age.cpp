@@ -3,6 +3,8 @@
 #include "l10n/l10n.h"
 #include "utils/formatters.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -36,6 +38,21 @@ PriceAge::PriceAge(Clock clock, std::chrono::milliseconds oldAfter, QObject* par
     connect(&m_nextChange, &QTimer::timeout, this, &PriceAge::update);
     connect(&L10n::instance(), &L10n::languageChanged, this, &PriceAge::update);
     connect(&Formatters::instance(), &Formatters::localeChanged, this, &PriceAge::update);
+}
+
+QString PriceAge::text() const {
+    // Each part isolated: between a time and a count, the separator would otherwise join the
+    // two numbers into one run that right-to-left text shows in the wrong order. The line then
+    // starts with no letter of its own, so a mark gives it the language's direction.
+    if (m_parts.isEmpty())
+        return {};
+    QStringList isolated;
+    isolated.reserve(m_parts.size());
+    for (const QString& part : m_parts)
+        isolated.append(QChar(0x2068) + part + QChar(0x2069));
+    const bool rightToLeft =
+        QLocale(L10n::instance().languageCode()).textDirection() == Qt::RightToLeft;
+    return (rightToLeft ? QChar(0x200F) : QChar(0x200E)) + isolated.join(u" · ");
 }
 
 void PriceAge::setAnsweredAt(const QDateTime& answeredAt, bool fromEarlierRun) {

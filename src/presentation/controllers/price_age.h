@@ -39,7 +39,7 @@ public:
     [[nodiscard]] QDateTime answeredAt() const { return m_answeredAt; }
     [[nodiscard]] bool fromEarlierRun() const { return m_fromEarlierRun; }
     [[nodiscard]] bool isUpdating() const { return m_updating; }
-    [[nodiscard]] QString text() const { return m_parts.join(u" · "); }
+    [[nodiscard]] QString text() const;
     [[nodiscard]] QString accessibleText() const { return m_parts.join(u". "); }
     [[nodiscard]] bool isOld() const { return m_old; }
 

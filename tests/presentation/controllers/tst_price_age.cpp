@@ -8,6 +8,18 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+namespace {
+
+// The line's text without its direction mark and the isolates around its parts.
+QString plain(QString text) {
+    return text.remove(QChar(0x2068))
+        .remove(QChar(0x2069))
+        .remove(QChar(0x200E))
+        .remove(QChar(0x200F));
+}
+
+} // namespace
+
 class TestPriceAge : public QObject {
     Q_OBJECT
 
@@ -61,7 +73,7 @@ private Q_SLOTS:
         m_now = m_answeredAt.addSecs(secondsLater);
         PriceAge age([this] { return m_now; }, 2min);
         age.setAnsweredAt(m_answeredAt.toUTC(), fromEarlierRun);
-        QCOMPARE(age.text(), text);
+        QCOMPARE(plain(age.text()), text);
         QCOMPARE(age.isOld(), old);
     }
 
@@ -70,19 +82,21 @@ private Q_SLOTS:
         PriceAge age([this] { return m_now; }, 2min);
         QVERIFY(age.text().isEmpty());
         age.setUpdating(true);
-        QCOMPARE(age.text(), u"Updating…"_s); // before any answer
+        QCOMPARE(plain(age.text()), u"Updating…"_s); // before any answer
         age.setAnsweredAt(m_answeredAt);
-        QCOMPARE(age.text(), u"Updated 14:05 · Updating…"_s);
+        QCOMPARE(plain(age.text()), u"Updated 14:05 · Updating…"_s);
         QCOMPARE(age.accessibleText(), u"Updated 14:05. Updating…"_s);
 
         QSignalSpy changes(&age, &PriceAge::changed);
         setLanguage(u"fa"_s);
+        QVERIFY(!changes.isEmpty());
+        // Each part isolated, so that a right-to-left line keeps the time and the count apart, in
+        // a line marked to run right to left.
         QCOMPARE(
             age.text(),
-            u"آخرین به‌روزرسانی ۱۴:۰۵ · در حال به‌روزرسانی…"_s);
-        QVERIFY(!changes.isEmpty());
+            u"\u200F\u2068آخرین به‌روزرسانی ۱۴:۰۵\u2069 · \u2068در حال به‌روزرسانی…\u2069"_s);
         age.setUpdating(false);
-        QCOMPARE(age.text(), u"آخرین به‌روزرسانی ۱۴:۰۵"_s);
+        QCOMPARE(plain(age.text()), u"آخرین به‌روزرسانی ۱۴:۰۵"_s);
     }
 };
 
