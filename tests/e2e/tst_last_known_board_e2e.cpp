@@ -5,6 +5,7 @@
 #include "platform/snack_bar.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "running_program.h"
+#include "support/age_line_text.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -13,18 +14,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The age line's text without its direction mark and the isolates around its parts.
-QString plain(QString text) {
-    return text.remove(QChar(0x2068))
-        .remove(QChar(0x2069))
-        .remove(QChar(0x200E))
-        .remove(QChar(0x200F));
-}
-
-} // namespace
 
 class TestLastKnownBoardEndToEnd : public QObject {
     Q_OBJECT
@@ -37,11 +26,12 @@ private Q_SLOTS:
 
         QQuickItem* ageLine = Ui::visibleItem(program.window(), u"priceAge"_s);
         QVERIFY(ageLine);
-        QTRY_VERIFY(plain(ageLine->property("ageText").toString()).startsWith(u"Updated "_s));
+        QTRY_VERIFY(
+            plainAgeText(ageLine->property("ageText").toString()).startsWith(u"Updated "_s));
         QVERIFY(!ageLine->property("old").toBool());
-        QVERIFY(!plain(ageLine->property("ageText").toString()).contains(u"ago"_s));
+        QVERIFY(!plainAgeText(ageLine->property("ageText").toString()).contains(u"ago"_s));
         QCOMPARE(ageLine->property("spokenText").toString(),
-                 plain(ageLine->property("ageText").toString()));
+                 plainAgeText(ageLine->property("ageText").toString()));
         const QStringList shownBefore = program.board()->displayedSymbols();
         const QString cached = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                                u"/last_known_board.json"_s;
@@ -52,7 +42,7 @@ private Q_SLOTS:
         ageLine = Ui::visibleItem(program.window(), u"priceAge"_s);
         QVERIFY(ageLine);
         QVERIFY(ageLine->property("old").toBool());
-        const QString text = plain(ageLine->property("ageText").toString());
+        const QString text = plainAgeText(ageLine->property("ageText").toString());
         QVERIFY2(text.startsWith(u"Updated "_s) && text.endsWith(u"minute ago"_s),
                  qPrintable(text));
         // The warning colour of the theme, drawn.

@@ -1,4 +1,5 @@
 #include "finance_fixture.h"
+#include "support/age_line_text.h"
 
 #include "data/local/last_known_board_store.h"
 #include "data/model/time_series.h"
@@ -46,14 +47,6 @@ constexpr auto groups = R"({
               "sellPrice":50000,"isRegister":true,"cashGroupId":1,"subCash":false,"exFee":0}],
   "EMPTY":[]
 })";
-
-// The age line's text without its direction mark and the isolates around its parts.
-QString plain(QString text) {
-    return text.remove(QChar(0x2068))
-        .remove(QChar(0x2069))
-        .remove(QChar(0x200E))
-        .remove(QChar(0x200F));
-}
 
 QStringList symbolsOf(const QList<CurrenciesBoardResponse>& rows) {
     QStringList symbols;
@@ -353,7 +346,7 @@ private Q_SLOTS:
     void theAgeLineAndTheKeptBoardFollowTheAnswers() {
         auto controller = started();
         const PriceAge* age = controller->priceAge();
-        QCOMPARE(plain(age->text()), u"Updated 14:05"_s);
+        QCOMPARE(plainAgeText(age->text()), u"Updated 14:05"_s);
         QVERIFY(!age->isOld());
         QTRY_VERIFY(!keptFile().isEmpty());
         const QByteArray keptAfterTheAnswer = keptFile();
@@ -368,10 +361,10 @@ private Q_SLOTS:
         m_finance->answer(boardPath, 500, R"({"error":{"message":"Board is resting"}})");
         m_now = m_now.addSecs(60);
         auto refresh = controller->fetchCurrencies();
-        QCOMPARE(plain(age->text()), u"Updated 14:05 · Updating…"_s);
+        QCOMPARE(plainAgeText(age->text()), u"Updated 14:05 · Updating…"_s);
         QCOMPARE(age->accessibleText(), u"Updated 14:05. Updating…"_s);
         QCoro::waitFor(std::move(refresh));
-        QCOMPARE(plain(age->text()), u"Updated 14:05"_s);
+        QCOMPARE(plainAgeText(age->text()), u"Updated 14:05"_s);
         QVERIFY(!age->isOld());
 
         // Two refresh periods are not yet old; a second more is.
@@ -381,15 +374,15 @@ private Q_SLOTS:
         m_now = m_now.addSecs(1);
         controller->priceAge()->update();
         QVERIFY(age->isOld());
-        QCOMPARE(plain(age->text()), u"Updated 14:05 · 2 minutes ago"_s);
+        QCOMPARE(plainAgeText(age->text()), u"Updated 14:05 · 2 minutes ago"_s);
         m_now = m_now.addSecs(3 * 3600);
         controller->priceAge()->update();
-        QCOMPARE(plain(age->text()), u"Updated 14:05 · 3 hours ago"_s);
+        QCOMPARE(plainAgeText(age->text()), u"Updated 14:05 · 3 hours ago"_s);
 
         // In Persian, with its digits, as soon as the language changes.
         L10n::instance().setLanguage(u"fa"_s);
         setDefaultFormattingLocale(u"fa"_s);
-        QCOMPARE(plain(age->text()),
+        QCOMPARE(plainAgeText(age->text()),
                  u"آخرین به‌روزرسانی ۱۴:۰۵ · ۳ ساعت پیش"_s);
         L10n::instance().setLanguage(u"en"_s);
         setDefaultFormattingLocale(u"en"_s);
@@ -398,7 +391,7 @@ private Q_SLOTS:
         // The next good answer is new again, and kept.
         m_finance->answer(boardPath, 200, board);
         QCoro::waitFor(controller->fetchCurrencies());
-        QTRY_COMPARE(plain(age->text()), u"Updated 17:07"_s);
+        QTRY_COMPARE(plainAgeText(age->text()), u"Updated 17:07"_s);
         QVERIFY(!age->isOld());
         QTRY_VERIFY(keptFile() != keptAfterTheAnswer);
     }
@@ -423,7 +416,7 @@ private Q_SLOTS:
         // Converted into the display currency with the kept rate groups.
         QCOMPARE(controller->displayCurrencies().at(0).buyPrice(), std::optional<double>(2));
         QVERIFY(controller->priceAge()->isOld());
-        QCOMPARE(plain(controller->priceAge()->text()), u"Updated 14:05 · 1 minute ago"_s);
+        QCOMPARE(plainAgeText(controller->priceAge()->text()), u"Updated 14:05 · 1 minute ago"_s);
 
         m_finance->answer(boardPath, 200, board);
         m_finance->answer(groupsPath, 200, groups);

@@ -1,5 +1,6 @@
 #include "l10n/l10n.h"
 #include "presentation/controllers/price_age.h"
+#include "support/age_line_text.h"
 #include "utils/formatters.h"
 
 #include <QSignalSpy>
@@ -7,18 +8,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-
-namespace {
-
-// The line's text without its direction mark and the isolates around its parts.
-QString plain(QString text) {
-    return text.remove(QChar(0x2068))
-        .remove(QChar(0x2069))
-        .remove(QChar(0x200E))
-        .remove(QChar(0x200F));
-}
-
-} // namespace
 
 class TestPriceAge : public QObject {
     Q_OBJECT
@@ -73,7 +62,7 @@ private Q_SLOTS:
         m_now = m_answeredAt.addSecs(secondsLater);
         PriceAge age([this] { return m_now; }, 2min);
         age.setAnsweredAt(m_answeredAt.toUTC(), fromEarlierRun);
-        QCOMPARE(plain(age.text()), text);
+        QCOMPARE(plainAgeText(age.text()), text);
         QCOMPARE(age.isOld(), old);
     }
 
@@ -82,9 +71,9 @@ private Q_SLOTS:
         PriceAge age([this] { return m_now; }, 2min);
         QVERIFY(age.text().isEmpty());
         age.setUpdating(true);
-        QCOMPARE(plain(age.text()), u"Updating…"_s); // before any answer
+        QCOMPARE(plainAgeText(age.text()), u"Updating…"_s); // before any answer
         age.setAnsweredAt(m_answeredAt);
-        QCOMPARE(plain(age.text()), u"Updated 14:05 · Updating…"_s);
+        QCOMPARE(plainAgeText(age.text()), u"Updated 14:05 · Updating…"_s);
         QCOMPARE(age.accessibleText(), u"Updated 14:05. Updating…"_s);
 
         QSignalSpy changes(&age, &PriceAge::changed);
@@ -96,7 +85,7 @@ private Q_SLOTS:
             age.text(),
             u"\u200F\u2068آخرین به‌روزرسانی ۱۴:۰۵\u2069 · \u2068در حال به‌روزرسانی…\u2069"_s);
         age.setUpdating(false);
-        QCOMPARE(plain(age.text()), u"آخرین به‌روزرسانی ۱۴:۰۵"_s);
+        QCOMPARE(plainAgeText(age.text()), u"آخرین به‌روزرسانی ۱۴:۰۵"_s);
     }
 };
 
