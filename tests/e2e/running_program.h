@@ -26,6 +26,7 @@ public:
     // against the address where the service was; returns once a board is on screen.
     [[nodiscard]] bool restartWithTheServiceDown(QString* error);
 
+    [[nodiscard]] DemoServiceProcess& service() const { return *m_service; }
     [[nodiscard]] QQuickWindow* window() const;
     [[nodiscard]] CurrencyBoardPageController* board() const;
     [[nodiscard]] AppStartup& startup() const { return *m_startup; }

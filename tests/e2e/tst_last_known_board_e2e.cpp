@@ -2,18 +2,37 @@
 // against zolvek-demo-service, quit, and started again in the same home once the service has
 // stopped. The second start shows the board the first one kept, with its age line marked old.
 
+#include "core/network/api_service.h"
+#include "http_exchange.h"
 #include "platform/snack_bar.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "running_program.h"
 #include "support/age_line_text.h"
+#include "utils/log_service.h"
 
+#include <QCoro/QCoroTask>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// How many requests of this run have made their last attempt, by the log.
+int lastAttemptsLogged() {
+    QFile log(LogService::logFilePath());
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    return int(
+        log.readAll().count(u"API ERROR [Attempt %1]"_s.arg(ApiService::maxAttempts).toUtf8()));
+}
+
+} // namespace
 
 class TestLastKnownBoardEndToEnd : public QObject {
     Q_OBJECT
@@ -37,6 +56,26 @@ private Q_SLOTS:
                                u"/last_known_board.json"_s;
         QTRY_VERIFY2(QFileInfo(cached).size() > 0, qPrintable(cached));
 
+        // A refresh that fails (the service's fault switch): the line keeps the time of the good
+        // answer, and the kept board is not touched.
+        QFile kept(cached);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray keptBefore = kept.readAll();
+        kept.close();
+        const QString lineBefore = plainAgeText(ageLine->property("ageText").toString());
+        QNetworkAccessManager network;
+        HttpExchange http(&network);
+        const QJsonObject fault{{u"endpoint"_s, u"board"_s}, {u"fault"_s, u"503"_s}};
+        QCOMPARE(http.send("POST", program.service().url(u"/_control/faults"_s),
+                           QJsonDocument(fault).toJson())
+                     .status,
+                 200);
+        QCoro::waitFor(program.board()->fetchCurrencies());
+        QCOMPARE(plainAgeText(ageLine->property("ageText").toString()), lineBefore);
+        QVERIFY(!ageLine->property("old").toBool());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), keptBefore);
+
         QVERIFY2(program.restartWithTheServiceDown(&error), qPrintable(error));
         QCOMPARE(program.board()->displayedSymbols(), shownBefore);
         ageLine = Ui::visibleItem(program.window(), u"priceAge"_s);
@@ -50,6 +89,10 @@ private Q_SLOTS:
         // And the usual notice of the failure.
         QVERIFY2(SnackBar::instance().message().contains(u"cannot be reached"_s),
                  qPrintable(SnackBar::instance().message()));
+
+        // The letter gives up too before the program goes: a request still waiting for its next
+        // attempt would outlive the program.
+        QTRY_VERIFY_WITH_TIMEOUT(lastAttemptsLogged() >= 2, 30'000);
     }
 };
 
