@@ -9,8 +9,6 @@
 #include <QQuickWindow>
 #include <QUrl>
 
-#include <cstdio>
-
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
@@ -25,10 +23,7 @@ int main(int argc, char* argv[]) {
         QObject::connect(
             window, &QQuickWindow::frameSwapped, window,
             [sinceMain] {
-                std::printf("first_frame_ms_main=%lld first_frame_ms_proc=%lld\n",
-                            static_cast<long long>(sinceMain.elapsed()),
-                            static_cast<long long>(ProcessClock::msSinceProcessStart()));
-                std::fflush(stdout);
+                ProcessClock::printFirstFrameLine(sinceMain.elapsed());
                 QCoreApplication::exit(0);
             },
             Qt::SingleShotConnection);

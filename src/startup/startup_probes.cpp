@@ -18,10 +18,7 @@ void exitAfterFirstFrame(QQuickWindow* window, QElapsedTimer sinceMain) {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
         [sinceMain] {
-            std::printf("first_frame_ms_main=%lld first_frame_ms_proc=%lld\n",
-                        static_cast<long long>(sinceMain.elapsed()),
-                        static_cast<long long>(ProcessClock::msSinceProcessStart()));
-            std::fflush(stdout);
+            ProcessClock::printFirstFrameLine(sinceMain.elapsed());
             QCoreApplication::exit(0);
         },
         Qt::SingleShotConnection);

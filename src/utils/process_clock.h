@@ -32,4 +32,12 @@ inline qint64 msSinceProcessStart() {
     return nowMs - startTicks * 1000 / sysconf(_SC_CLK_TCK);
 }
 
+// The line a program prints at its first drawn frame when asked to measure its start, in the
+// form benchmarks/startup_ratio.py reads from Zolvek and from the bare program alike.
+inline void printFirstFrameLine(qint64 msSinceMain) {
+    std::printf("first_frame_ms_main=%lld first_frame_ms_proc=%lld\n",
+                static_cast<long long>(msSinceMain), static_cast<long long>(msSinceProcessStart()));
+    std::fflush(stdout);
+}
+
 } // namespace ProcessClock

@@ -56,7 +56,7 @@ public:
         std::shared_ptr<FetchTimeSeriesUseCase> fetchTimeSeriesUseCase;
         Navigator* navigator = nullptr;
         std::chrono::milliseconds refreshPeriod = defaultRefreshPeriod;
-        PriceAge::Clock clock = [] { return QDateTime::currentDateTimeUtc(); };
+        PriceAge::Clock clock = &PriceAge::systemClock;
     };
 
     explicit CurrencyBoardChartPageController(Dependencies dependencies);

@@ -80,12 +80,8 @@ QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResp
     co_await fetchRateGroupsCurrencies();
     if (!self)
         co_return;
-    sortBoardRows(rows);
-    m_boardCurrencies = std::move(rows);
     m_lastKnownBoardTried = true; // the service's rows are shown: an older board never is
-    Q_EMIT boardCurrenciesChanged();
-    _updateDisplayCurrencies();
-    m_priceAge.setAnsweredAt(answeredAt);
+    _showBoard(std::move(rows), answeredAt, false);
     if (m_dependencies.lastKnownBoard) {
         UncaughtErrors::runDetached(m_dependencies.lastKnownBoard->save(
             {.answeredAt = answeredAt, .rows = m_boardCurrencies, .rateGroups = m_rateGroups}));
@@ -93,7 +89,7 @@ QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResp
 }
 
 void CurrencyBoardPageController::_showLastKnownBoard() {
-    if (m_lastKnownBoardTried || !m_boardCurrencies.isEmpty() || !m_dependencies.lastKnownBoard)
+    if (m_lastKnownBoardTried || !m_dependencies.lastKnownBoard)
         return;
     m_lastKnownBoardTried = true;
     std::optional<LastKnownBoard> board =
@@ -105,11 +101,16 @@ void CurrencyBoardPageController::_showLastKnownBoard() {
         if (!currencies.isEmpty() && !m_rateGroups.contains(groupKey))
             m_rateGroups.insert(groupKey, currencies);
     }
-    sortBoardRows(board->rows);
-    m_boardCurrencies = std::move(board->rows);
+    _showBoard(std::move(board->rows), board->answeredAt, true);
+}
+
+void CurrencyBoardPageController::_showBoard(QList<CurrenciesBoardResponse> rows,
+                                             const QDateTime& answeredAt, bool fromEarlierRun) {
+    sortBoardRows(rows);
+    m_boardCurrencies = std::move(rows);
     Q_EMIT boardCurrenciesChanged();
     _updateDisplayCurrencies();
-    m_priceAge.setAnsweredAt(board->answeredAt, true);
+    m_priceAge.setAnsweredAt(answeredAt, fromEarlierRun);
 }
 
 QCoro::Task<> CurrencyBoardPageController::fetchRateGroupsCurrencies() {

@@ -58,7 +58,7 @@ public:
         // Where the board of every answer handled is kept, and read from when the first
         // request fails; none keeps nothing.
         std::shared_ptr<LastKnownBoardStore> lastKnownBoard = nullptr;
-        PriceAge::Clock clock = [] { return QDateTime::currentDateTimeUtc(); };
+        PriceAge::Clock clock = &PriceAge::systemClock;
     };
 
     explicit CurrencyBoardPageController(Dependencies dependencies);
@@ -126,6 +126,9 @@ private:
     QCoro::Task<> _applyBoard(QList<CurrenciesBoardResponse> rows, QDateTime answeredAt);
     // After a failed first request: the board of an earlier run, when one was kept.
     void _showLastKnownBoard();
+    // Puts rows answered at that time on the board, sorted and shown in the display currency.
+    void _showBoard(QList<CurrenciesBoardResponse> rows, const QDateTime& answeredAt,
+                    bool fromEarlierRun);
     void setLoading(bool loading);
     void setSavedSymbols(QStringList symbols);
 

@@ -26,6 +26,8 @@ class PriceAge : public QObject {
 
 public:
     using Clock = std::function<QDateTime()>;
+    // The clock of the pages outside tests: now, in UTC.
+    [[nodiscard]] static QDateTime systemClock() { return QDateTime::currentDateTimeUtc(); }
 
     PriceAge(Clock clock, std::chrono::milliseconds oldAfter, QObject* parent = nullptr);
 
@@ -36,9 +38,6 @@ public:
     // Reads the clock again; its timer and the language call this.
     void update();
 
-    [[nodiscard]] QDateTime answeredAt() const { return m_answeredAt; }
-    [[nodiscard]] bool fromEarlierRun() const { return m_fromEarlierRun; }
-    [[nodiscard]] bool isUpdating() const { return m_updating; }
     [[nodiscard]] QString text() const;
     [[nodiscard]] QString accessibleText() const { return m_parts.join(u". "); }
     [[nodiscard]] bool isOld() const { return m_old; }
