@@ -1,6 +1,6 @@
 // Reading a board answer of 10 000 rows, each with cash and remittance quotes, from its bytes
 // into records, against QJsonDocument::fromJson of the same bytes alone. The goal is at most
-// twice the time of QJsonDocument.
+// half the time of QJsonDocument.
 #include "data/model/currencies_board_response.h"
 #include "utils/json/json_reader.h"
 
@@ -82,7 +82,8 @@ private Q_SLOTS:
         }
     }
 
-    // For the record: the two halves of bytesToRecords.
+    // For the record: the two halves of bytesToRecords, the parse and the reading of the records
+    // from the parsed document.
     void bytesToJsonValues() {
         QBENCHMARK {
             const JsonValue value = JsonReader::parse(m_bytes);

@@ -55,6 +55,40 @@ private Q_SLOTS:
         QCOMPARE(object.keys().at(7), u"k7"_s);
     }
 
+    void findsKeysInAnyScript() {
+        const LinkedMap object =
+            JsonReader::parse(R"({"قیمت":1,"prix":2,"prïx":3,"p":4,"\u0070rix":5})").toObject();
+        QCOMPARE(object.value(u"قیمت").toInteger(), 1);
+        QCOMPARE(object.value(u"prïx").toInteger(), 3);
+        QCOMPARE(object.value(u"p").toInteger(), 4);
+        // An escaped key is the same key.
+        QCOMPARE(object.value(u"prix").toInteger(), 5);
+        QCOMPARE(object.keys(), (QStringList{u"قیمت"_s, u"prix"_s, u"prïx"_s, u"p"_s}));
+        QVERIFY(!object.contains(u"قیم"));
+        QVERIFY(!object.contains(u"pri"));
+    }
+
+    void valuesOutliveWhatTheyWereReadFrom() {
+        JsonValue nested;
+        LinkedMap row;
+        {
+            const JsonValue top = JsonReader::parse(R"([{"title":"Rate","cashs":[{"p":1.5}]}])");
+            row = top.toList().first().toObject();
+            nested = row.value(u"cashs");
+        }
+        QCOMPARE(row.value(u"title").toString(), u"Rate"_s);
+        QCOMPARE(nested.listSize(), 1);
+        QCOMPARE(nested.toList().first().toObject().value(u"p").toDouble(), 1.5);
+    }
+
+    void changingAReadObjectKeepsItsOrder() {
+        LinkedMap object = JsonReader::parse(R"({"b":1,"a":2,"b":3})").toObject();
+        object.insert(u"a"_s, JsonValue(u"x"_s));
+        object.insert(u"c"_s, JsonValue(true));
+        QCOMPARE(object.toCompactJson(), QByteArray(R"({"b":3,"a":"x","c":true})"));
+        QCOMPARE(object, JsonReader::parse(R"({"b":3,"a":"x","c":true})").toObject());
+    }
+
     void readsTexts_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("expected");
@@ -90,7 +124,6 @@ private Q_SLOTS:
             << QByteArray("12345678901234567890") << false << 12345678901234567890.0;
         QTest::addRow("fraction") << QByteArray("0.125") << false << 0.125;
         QTest::addRow("exponent") << QByteArray("-2.5E-3") << false << -0.0025;
-        QTest::addRow("too large") << QByteArray("1e400") << false << qInf();
         QTest::addRow("too small") << QByteArray("1e-400") << false << 0.0;
     }
     void readsNumbers() {
@@ -111,31 +144,45 @@ private Q_SLOTS:
 
     void refusesWhatIsNotJson_data() {
         QTest::addColumn<QByteArray>("json");
-        QTest::addRow("empty") << QByteArray("");
-        QTest::addRow("trailing comma") << QByteArray("[1,]");
-        QTest::addRow("single quotes") << QByteArray("{'a':1}");
-        QTest::addRow("unclosed text") << QByteArray("\"abc");
-        QTest::addRow("raw line break in text") << QByteArray("\"a\nb\"");
-        QTest::addRow("unknown escape") << QByteArray("\"\\x\"");
-        QTest::addRow("short unicode escape") << QByteArray("\"\\u12\"");
-        QTest::addRow("leading zero") << QByteArray("012");
-        QTest::addRow("bare point") << QByteArray("1.");
-        QTest::addRow("plus sign") << QByteArray("+1");
-        QTest::addRow("NaN") << QByteArray("NaN");
-        QTest::addRow("two values") << QByteArray("1 2");
-        QTest::addRow("missing colon") << QByteArray(R"({"a" 1})");
-        QTest::addRow("unclosed object") << QByteArray(R"({"a":1)");
-        QTest::addRow("html") << QByteArray("<html>oops</html>");
-        QTest::addRow("too deep") << QByteArray(600, '[') + QByteArray(600, ']');
+        QTest::addColumn<QString>("fault");
+        const QString structure = u"a comma, colon, bracket, brace or key is missing"_s;
+        const QString number = u"a number is malformed or beyond the range of a double"_s;
+        const QString escape = u"a text has an unknown or incomplete escape"_s;
+        QTest::addRow("empty") << QByteArray("") << u"there is no value"_s;
+        QTest::addRow("only a byte order mark")
+            << QByteArray("\xEF\xBB\xBF") << u"there is no value"_s;
+        QTest::addRow("trailing comma") << QByteArray("[1,]") << structure;
+        QTest::addRow("single quotes") << QByteArray("{'a':1}") << structure;
+        QTest::addRow("two values") << QByteArray("1 2") << structure;
+        QTest::addRow("missing colon") << QByteArray(R"({"a" 1})") << structure;
+        QTest::addRow("unclosed object") << QByteArray(R"({"a":1)") << structure;
+        QTest::addRow("html") << QByteArray("<html>oops</html>") << structure;
+        QTest::addRow("unclosed text") << QByteArray("\"abc") << u"a text is not closed"_s;
+        QTest::addRow("raw line break in text")
+            << QByteArray("\"a\nb\"") << u"a text holds a control character"_s;
+        QTest::addRow("unknown escape") << QByteArray("\"\\x\"") << escape;
+        QTest::addRow("short unicode escape") << QByteArray("\"\\u12\"") << escape;
+        QTest::addRow("half a surrogate pair") << QByteArray("\"\\ud83d\"") << escape;
+        QTest::addRow("leading zero") << QByteArray("012") << number;
+        QTest::addRow("bare point") << QByteArray("1.") << number;
+        QTest::addRow("too large for a double") << QByteArray("[1e400]") << number;
+        QTest::addRow("integer beyond 64 bits") << QByteArray("123456789012345678901234") << number;
+        QTest::addRow("plus sign") << QByteArray("+1") << structure;
+        QTest::addRow("NaN") << QByteArray("NaN") << structure;
+        QTest::addRow("misspelt literal") << QByteArray("[tru]") << u"a word that is not true"_s;
+        QTest::addRow("not UTF-8 outside a text") << QByteArray("[1,\xff]") << structure;
+        QTest::addRow("too deep") << QByteArray(600, '[') + QByteArray(600, ']')
+                                  << u"nested more than 512 deep"_s;
     }
     void refusesWhatIsNotJson() {
         QFETCH(QByteArray, json);
+        QFETCH(QString, fault);
         try {
             (void)JsonReader::parse(json);
             QFAIL("parsed");
         } catch (const FormatError& error) {
-            QVERIFY2(error.message().startsWith(u"Invalid JSON at offset "_s),
-                     qPrintable(error.message()));
+            QVERIFY2(error.message().startsWith(u"Invalid JSON: "_s), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(fault), qPrintable(error.message()));
         }
     }
 

@@ -32,7 +32,7 @@ QCoro::Task<ApiResult<LinkedMap>> FinanceApiRemoteDataSourceImpl::fetchLetterRan
 QCoro::Task<ApiResult<LinkedMap>>
 FinanceApiRemoteDataSourceImpl::fetchTimeSeries(TimeSeriesRequest request) {
     QueryParameters query;
-    for (const auto& [key, value] : request.toJson())
+    for (const auto& [key, value] : request.toJson().entries())
         query.append({key, value.isNull() ? std::nullopt : std::optional(value.toString())});
     return _apiService->request<LinkedMap>(_apiService->endpoint(u"/FinanceApi/time-series"_s),
                                            std::move(query));

@@ -20,8 +20,8 @@ namespace {
 
 const auto logTag = u"LAST KNOWN BOARD"_s;
 
-const JsonValue& member(const LinkedMap& json, const QString& key, JsonValue::Type type) {
-    const JsonValue* value = json.find(key);
+JsonValue member(const LinkedMap& json, const QString& key, JsonValue::Type type) {
+    const std::optional<JsonValue> value = json.find(key);
     if (!value)
         throw FormatError(u"\"%1\" is missing"_s.arg(key));
     if (value->type() != type) {

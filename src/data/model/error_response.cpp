@@ -59,7 +59,7 @@ std::optional<QString> ErrorResponse::_extractMessageFromMap(const LinkedMap& js
         [](const LinkedMap& map,
            std::initializer_list<QStringView> keys) -> std::optional<QString> {
         for (const QStringView key : keys) {
-            if (const JsonValue* value = map.find(key); value && !value->isNull())
+            if (const auto value = map.find(key); value && !value->isNull())
                 return value->toText();
         }
         return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<QString> ErrorResponse::_extractMessageFromMap(const LinkedMap& js
     if (auto message = firstPresent(
             json, {u"message", u"msg", u"detail", u"error_description", u"errorMessage"}))
         return message;
-    if (const JsonValue* error = json.find(u"error"); error && error->isObject())
+    if (const auto error = json.find(u"error"); error && error->isObject())
         return firstPresent(error->toObject(), {u"message", u"detail", u"error"});
     return std::nullopt;
 }
@@ -83,7 +83,7 @@ ErrorResponse ErrorResponse::fromHttpFailure(const HttpFailure& failure) {
             return fromJson(body.toObject());
         } catch (const FormatError&) {
             // Not an ErrorResponse (an "error" that is a text, say): keep what can be used.
-            const JsonValue* error = body.toObject().find(u"error");
+            const std::optional<JsonValue> error = body.toObject().find(u"error");
             return ErrorResponse({
                 .statusCode = status,
                 .timestamp = std::nullopt,

@@ -6,12 +6,12 @@ using namespace Qt::StringLiterals;
 
 RateGroups RateGroups::fromJson(const LinkedMap& json) {
     RateGroups groups;
-    for (const auto& [key, value] : json) {
+    for (const auto& [key, value] : json.entries()) {
         if (!value.isList()) {
             throw FormatError(u"rate group \"%1\" is %2, not a list"_s.arg(
                 key, JsonValue::describeType(value.type())));
         }
-        const JsonList& elements = value.toList();
+        const JsonList elements = value.toList();
         QList<CurrencyModel> currencies;
         currencies.reserve(elements.size());
         for (qsizetype i = 0; i < elements.size(); ++i) {

@@ -4,13 +4,15 @@
 
 using namespace Qt::StringLiterals;
 
-const JsonValue* RecordReader::present(QStringView key) const {
-    const JsonValue* value = m_object.find(key);
-    return value && !value->isNull() ? value : nullptr;
+std::optional<JsonValue> RecordReader::present(QStringView key) const {
+    std::optional<JsonValue> value = m_object.find(key);
+    if (value && value->isNull())
+        return std::nullopt;
+    return value;
 }
 
-const JsonValue& RecordReader::requiredValue(QStringView key) const {
-    const JsonValue* value = m_object.find(key);
+JsonValue RecordReader::requiredValue(QStringView key) const {
+    std::optional<JsonValue> value = m_object.find(key);
     if (!value)
         fail(key, u"required but missing"_s);
     if (value->isNull())
@@ -53,7 +55,7 @@ qint64 RecordReader::toInteger(QStringView key, const JsonValue& value) const {
 }
 
 std::optional<QString> RecordReader::optionalText(QStringView key) const {
-    const JsonValue* value = present(key);
+    const std::optional<JsonValue> value = present(key);
     if (!value)
         return std::nullopt;
     expect(key, *value, JsonValue::Type::text);
@@ -61,13 +63,13 @@ std::optional<QString> RecordReader::optionalText(QStringView key) const {
 }
 
 QString RecordReader::text(QStringView key) const {
-    const JsonValue& value = requiredValue(key);
+    const JsonValue value = requiredValue(key);
     expect(key, value, JsonValue::Type::text);
     return value.toString();
 }
 
 std::optional<bool> RecordReader::optionalBool(QStringView key) const {
-    const JsonValue* value = present(key);
+    const std::optional<JsonValue> value = present(key);
     if (!value)
         return std::nullopt;
     expect(key, *value, JsonValue::Type::boolean);
@@ -75,13 +77,13 @@ std::optional<bool> RecordReader::optionalBool(QStringView key) const {
 }
 
 bool RecordReader::boolean(QStringView key) const {
-    const JsonValue& value = requiredValue(key);
+    const JsonValue value = requiredValue(key);
     expect(key, value, JsonValue::Type::boolean);
     return value.toBool();
 }
 
 std::optional<qint64> RecordReader::optionalInteger(QStringView key) const {
-    const JsonValue* value = present(key);
+    const std::optional<JsonValue> value = present(key);
     if (!value)
         return std::nullopt;
     return toInteger(key, *value);
@@ -92,7 +94,7 @@ qint64 RecordReader::integer(QStringView key) const {
 }
 
 std::optional<double> RecordReader::optionalReal(QStringView key) const {
-    const JsonValue* value = present(key);
+    const std::optional<JsonValue> value = present(key);
     if (!value)
         return std::nullopt;
     expect(key, *value, JsonValue::Type::real);
@@ -100,7 +102,7 @@ std::optional<double> RecordReader::optionalReal(QStringView key) const {
 }
 
 JsonNumber RecordReader::number(QStringView key) const {
-    const JsonValue& value = requiredValue(key);
+    const JsonValue value = requiredValue(key);
     expect(key, value, JsonValue::Type::real);
     return value.isInteger() ? JsonNumber(value.toInteger()) : JsonNumber(value.toDouble());
 }

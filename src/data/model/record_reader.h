@@ -34,7 +34,7 @@ public:
     // FormatError for what it cannot take; the message then gains the record and the key.
     template <typename Read>
     [[nodiscard]] auto converted(QStringView key, Read read) const {
-        const JsonValue* value = m_object.find(key);
+        const std::optional<JsonValue> value = m_object.find(key);
         if (!value)
             fail(key, QStringLiteral("required but missing"));
         try {
@@ -47,7 +47,7 @@ public:
     // A nested record under key.
     template <typename Record>
     [[nodiscard]] std::optional<Record> optionalRecord(QStringView key) const {
-        const JsonValue* value = present(key);
+        const std::optional<JsonValue> value = present(key);
         if (!value)
             return std::nullopt;
         expect(key, *value, JsonValue::Type::object);
@@ -61,11 +61,11 @@ public:
     // A list of nested records under key, read in order; every element must be an object.
     template <typename Record>
     [[nodiscard]] std::optional<QList<Record>> optionalList(QStringView key) const {
-        const JsonValue* value = present(key);
+        const std::optional<JsonValue> value = present(key);
         if (!value)
             return std::nullopt;
         expect(key, *value, JsonValue::Type::list);
-        const JsonList& elements = value->toList();
+        const JsonList elements = value->toList();
         QList<Record> records;
         records.reserve(elements.size());
         for (qsizetype i = 0; i < elements.size(); ++i) {
@@ -83,8 +83,8 @@ public:
 
 private:
     // The value under key when it is neither missing nor null.
-    [[nodiscard]] const JsonValue* present(QStringView key) const;
-    [[nodiscard]] const JsonValue& requiredValue(QStringView key) const;
+    [[nodiscard]] std::optional<JsonValue> present(QStringView key) const;
+    [[nodiscard]] JsonValue requiredValue(QStringView key) const;
     void expect(QStringView key, const JsonValue& value, JsonValue::Type type) const;
     [[nodiscard]] QString prefix(QStringView key) const;
     [[nodiscard]] static QString expected(JsonValue::Type type, const JsonValue& actual);

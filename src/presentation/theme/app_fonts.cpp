@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,17 @@ constexpr BundledFont bundledFonts[] = {
 
 bool installed = false;
 
+// A font stored uncompressed in the resources is handed over in place, so that its bytes stay in
+// the program's mapped file rather than being copied onto the heap.
+int addFont(const QString& path) {
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
 } // namespace
 
 bool AppFonts::install(QString* errorText) {
@@ -35,7 +47,7 @@ bool AppFonts::install(QString* errorText) {
     }
     for (const BundledFont& font : bundledFonts) {
         const QString path = font.path.toString();
-        const int id = QFontDatabase::addApplicationFont(path);
+        const int id = addFont(path);
         if (id < 0) {
             if (errorText) {
                 *errorText = u"Cannot load the font %1"_s.arg(path);

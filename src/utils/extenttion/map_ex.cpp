@@ -9,8 +9,10 @@ namespace {
 JsonValue convertValue(const QString& key, const JsonValue& value) {
     if (value.isObject())
         return MapEx::convertToLinkedMap(value.toObject());
-    if (value.isList() && !value.toList().isEmpty() && value.toList().first().isObject()) {
-        const JsonList& source = value.toList();
+    if (!value.isList())
+        return value;
+    const JsonList source = value.toList();
+    if (!source.isEmpty() && source.first().isObject()) {
         JsonList converted;
         converted.reserve(source.size());
         for (qsizetype i = 0; i < source.size(); ++i) {
@@ -29,7 +31,7 @@ JsonValue convertValue(const QString& key, const JsonValue& value) {
 
 LinkedMap MapEx::convertToLinkedMap(const LinkedMap& source) {
     LinkedMap result(Qt::CaseInsensitive);
-    for (const auto& [key, value] : source)
+    for (const auto& [key, value] : source.entries())
         result.insert(key, convertValue(key, value));
     return result;
 }

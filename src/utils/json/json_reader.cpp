@@ -1,297 +1,64 @@
 #include "utils/json/json_reader.h"
 
-#include "utils/json/decimal.h"
 #include "utils/json/format_error.h"
-#include "utils/json/linked_map.h"
-
-#include <charconv>
-#include <cstring>
+#include "utils/json/parsed_json.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class Parser {
-public:
-    explicit Parser(QByteArrayView json)
-        : m_begin(json.data())
-        , m_pos(json.data())
-        , m_end(json.data() + json.size()) {}
-
-    JsonValue parseDocument() {
-        // A byte order mark is no part of the JSON; some servers send one.
-        if (m_end - m_pos >= 3 && uchar(m_pos[0]) == 0xEF && uchar(m_pos[1]) == 0xBB &&
-            uchar(m_pos[2]) == 0xBF) {
-            m_pos += 3;
-        }
-        skipWhitespace();
-        JsonValue value = parseValue(0);
-        skipWhitespace();
-        if (m_pos != m_end)
-            fail(u"unexpected text after the value"_s);
-        return value;
+QString describe(simdjson::error_code error) {
+    switch (error) {
+    case simdjson::EMPTY:
+        return u"there is no value"_s;
+    case simdjson::TAPE_ERROR:
+        return u"a comma, colon, bracket, brace or key is missing or out of place"_s;
+    case simdjson::DEPTH_ERROR:
+        return u"lists and objects are nested more than %1 deep"_s.arg(JsonReader::maxDepth);
+    case simdjson::STRING_ERROR:
+        return u"a text has an unknown or incomplete escape"_s;
+    case simdjson::T_ATOM_ERROR:
+    case simdjson::F_ATOM_ERROR:
+    case simdjson::N_ATOM_ERROR:
+        return u"a word that is not true, false or null"_s;
+    case simdjson::NUMBER_ERROR:
+        return u"a number is malformed or beyond the range of a double"_s;
+    case simdjson::UTF8_ERROR:
+        return u"bytes that are not UTF-8 stand outside a text"_s;
+    case simdjson::UNESCAPED_CHARS:
+        return u"a text holds a control character"_s;
+    case simdjson::UNCLOSED_STRING:
+        return u"a text is not closed"_s;
+    case simdjson::CAPACITY:
+    case simdjson::MEMALLOC:
+        return u"the text is too large to read"_s;
+    default:
+        return QString::fromUtf8(simdjson::error_message(error));
     }
+}
 
-private:
-    [[noreturn]] void fail(const QString& what) const {
-        throw FormatError(u"Invalid JSON at offset %1: %2"_s.arg(m_pos - m_begin).arg(what));
-    }
-
-    void skipWhitespace() {
-        while (m_pos != m_end &&
-               (*m_pos == ' ' || *m_pos == '\n' || *m_pos == '\r' || *m_pos == '\t')) {
-            ++m_pos;
-        }
-    }
-
-    void expectLiteral(const char* literal, qsizetype size) {
-        if (m_end - m_pos < size || std::memcmp(m_pos, literal, size_t(size)) != 0)
-            fail(u"unknown literal"_s);
-        m_pos += size;
-    }
-
-    JsonValue parseValue(int depth) {
-        if (m_pos == m_end)
-            fail(u"a value was expected"_s);
-        switch (*m_pos) {
-        case '{':
-            return parseObject(depth + 1);
-        case '[':
-            return parseList(depth + 1);
-        case '"':
-            return parseString();
-        case 't':
-            expectLiteral("true", 4);
-            return true;
-        case 'f':
-            expectLiteral("false", 5);
-            return false;
-        case 'n':
-            expectLiteral("null", 4);
-            return nullptr;
-        default:
-            if (*m_pos == '-' || (*m_pos >= '0' && *m_pos <= '9'))
-                return parseNumber();
-            fail(u"a value was expected"_s);
-        }
-    }
-
-    JsonValue parseObject(int depth) {
-        if (depth > JsonReader::maxDepth)
-            fail(u"nested too deeply"_s);
-        ++m_pos; // '{'
-        LinkedMap object;
-        skipWhitespace();
-        if (m_pos != m_end && *m_pos == '}') {
-            ++m_pos;
-            return object;
-        }
-        while (true) {
-            if (m_pos == m_end || *m_pos != '"')
-                fail(u"a key was expected"_s);
-            QString key = parseString();
-            skipWhitespace();
-            if (m_pos == m_end || *m_pos != ':')
-                fail(u"':' was expected"_s);
-            ++m_pos;
-            skipWhitespace();
-            object.insert(key, parseValue(depth));
-            skipWhitespace();
-            if (m_pos != m_end && *m_pos == ',') {
-                ++m_pos;
-                skipWhitespace();
-                continue;
-            }
-            if (m_pos != m_end && *m_pos == '}') {
-                ++m_pos;
-                return object;
-            }
-            fail(u"',' or '}' was expected"_s);
-        }
-    }
-
-    JsonValue parseList(int depth) {
-        if (depth > JsonReader::maxDepth)
-            fail(u"nested too deeply"_s);
-        ++m_pos; // '['
-        JsonList list;
-        skipWhitespace();
-        if (m_pos != m_end && *m_pos == ']') {
-            ++m_pos;
-            return list;
-        }
-        while (true) {
-            list.append(parseValue(depth));
-            skipWhitespace();
-            if (m_pos != m_end && *m_pos == ',') {
-                ++m_pos;
-                skipWhitespace();
-                continue;
-            }
-            if (m_pos != m_end && *m_pos == ']') {
-                ++m_pos;
-                return list;
-            }
-            fail(u"',' or ']' was expected"_s);
-        }
-    }
-
-    static int hexDigit(char c) {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
-
-    QString parseString() {
-        ++m_pos; // opening quote
-        // Fast path: plain ASCII without escapes, the common case for keys and symbols.
-        const char* start = m_pos;
-        bool plain = true;
-        const char* scan = m_pos;
-        while (scan != m_end && *scan != '"') {
-            const uchar c = uchar(*scan);
-            if (c == '\\' || c >= 0x80) {
-                plain = false;
-                break;
-            }
-            if (c < 0x20) {
-                m_pos = scan;
-                fail(u"a control character inside a text"_s);
-            }
-            ++scan;
-        }
-        if (plain) {
-            if (scan == m_end) {
-                m_pos = scan;
-                fail(u"a text was not closed"_s);
-            }
-            m_pos = scan + 1;
-            return QString::fromLatin1(start, scan - start);
-        }
-
-        QString result = QString::fromLatin1(start, scan - start);
-        m_pos = scan;
-        while (true) {
-            // A run of bytes up to the next quote, escape or control character.
-            const char* run = m_pos;
-            while (m_pos != m_end && *m_pos != '"' && *m_pos != '\\' && uchar(*m_pos) >= 0x20)
-                ++m_pos;
-            if (m_pos != run)
-                result += QString::fromUtf8(run, m_pos - run);
-            if (m_pos == m_end)
-                fail(u"a text was not closed"_s);
-            if (*m_pos == '"') {
-                ++m_pos;
-                return result;
-            }
-            if (uchar(*m_pos) < 0x20)
-                fail(u"a control character inside a text"_s);
-            // An escape.
-            ++m_pos;
-            if (m_pos == m_end)
-                fail(u"a text was not closed"_s);
-            switch (*m_pos++) {
-            case '"':
-                result += u'"';
-                break;
-            case '\\':
-                result += u'\\';
-                break;
-            case '/':
-                result += u'/';
-                break;
-            case 'b':
-                result += u'\b';
-                break;
-            case 'f':
-                result += u'\f';
-                break;
-            case 'n':
-                result += u'\n';
-                break;
-            case 'r':
-                result += u'\r';
-                break;
-            case 't':
-                result += u'\t';
-                break;
-            case 'u': {
-                if (m_end - m_pos < 4)
-                    fail(u"an incomplete \\u escape"_s);
-                int code = 0;
-                for (int i = 0; i < 4; ++i) {
-                    const int digit = hexDigit(m_pos[i]);
-                    if (digit < 0)
-                        fail(u"an incomplete \\u escape"_s);
-                    code = code * 16 + digit;
-                }
-                m_pos += 4;
-                // UTF-16 code units go in as they are; a pair of escapes forms one character.
-                result += QChar(char16_t(code));
-                break;
-            }
-            default:
-                --m_pos;
-                fail(u"an unknown escape"_s);
-            }
-        }
-    }
-
-    JsonValue parseNumber() {
-        const char* start = m_pos;
-        if (*m_pos == '-')
-            ++m_pos;
-        const auto digits = [this] {
-            const char* from = m_pos;
-            while (m_pos != m_end && *m_pos >= '0' && *m_pos <= '9')
-                ++m_pos;
-            return m_pos - from;
-        };
-        const char* integerStart = m_pos;
-        const qsizetype integerDigits = digits();
-        if (integerDigits == 0)
-            fail(u"a digit was expected"_s);
-        if (*integerStart == '0' && integerDigits > 1) {
-            m_pos = integerStart + 1;
-            fail(u"a number with a leading zero"_s);
-        }
-        bool isInteger = true;
-        if (m_pos != m_end && *m_pos == '.') {
-            ++m_pos;
-            isInteger = false;
-            if (digits() == 0)
-                fail(u"a digit was expected after '.'"_s);
-        }
-        if (m_pos != m_end && (*m_pos == 'e' || *m_pos == 'E')) {
-            ++m_pos;
-            isInteger = false;
-            if (m_pos != m_end && (*m_pos == '+' || *m_pos == '-'))
-                ++m_pos;
-            if (digits() == 0)
-                fail(u"a digit was expected in the exponent"_s);
-        }
-
-        if (isInteger) {
-            qint64 value = 0;
-            const auto [end, error] = std::from_chars(start, m_pos, value);
-            if (error == std::errc() && end == m_pos)
-                return value;
-            // Too large for an integer: kept as a real, as other readers do.
-        }
-        return Decimal::read(std::string_view(start, size_t(m_pos - start)));
-    }
-
-    const char* m_begin;
-    const char* m_pos;
-    const char* m_end;
-};
+simdjson::error_code parseInto(ParsedJson& parsed, QByteArrayView json) {
+    simdjson::dom::parser parser;
+    if (const auto error = parser.allocate(size_t(json.size()), JsonReader::maxDepth))
+        return error;
+    return parser.parse_into_document(parsed.document, json.data(), size_t(json.size())).error();
+}
 
 } // namespace
 
 JsonValue JsonReader::parse(QByteArrayView json) {
-    return Parser(json).parseDocument();
+    // A byte order mark is no part of the JSON; some servers send one.
+    if (json.startsWith("\xEF\xBB\xBF"))
+        json = json.sliced(3);
+    auto parsed = std::make_shared<ParsedJson>();
+    simdjson::error_code error = parseInto(*parsed, json);
+    if (error == simdjson::UTF8_ERROR) {
+        // The parser takes only UTF-8: bytes that are not are read as replacement characters,
+        // as a text body's would be. Only then, so that a valid answer is read once.
+        const QByteArray repaired = QString::fromUtf8(json).toUtf8();
+        error = parseInto(*parsed, repaired);
+    }
+    if (error != simdjson::SUCCESS)
+        throw FormatError(u"Invalid JSON: "_s + describe(error));
+    return JsonValue(ParsedNode::make(parsed, parsed->document.root()));
 }

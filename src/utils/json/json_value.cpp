@@ -1,6 +1,7 @@
 #include "utils/json/json_value.h"
 
 #include "utils/json/linked_map.h"
+#include "utils/json/parsed_json.h"
 
 #include <QLocale>
 
@@ -101,7 +102,7 @@ void write(QByteArray& out, const JsonValue& value) {
     case JsonValue::Type::object: {
         out += '{';
         bool first = true;
-        for (const auto& [key, element] : value.toObject()) {
+        for (const auto& [key, element] : value.toObject().entries()) {
             if (!first)
                 out += ',';
             first = false;
@@ -138,6 +139,47 @@ JsonValue::JsonValue(JsonList value)
 JsonValue::JsonValue(LinkedMap value)
     : m_data(std::make_shared<const LinkedMap>(std::move(value))) {}
 
+JsonValue::JsonValue(JsonNode node) {
+    using simdjson::dom::element_type;
+    const simdjson::dom::element element = ParsedNode::element(node);
+    switch (element.type()) {
+    case element_type::NULL_VALUE:
+        break;
+    case element_type::BOOL:
+        m_data = element.get_bool().value_unsafe();
+        break;
+    case element_type::INT64:
+        m_data = element.get_int64().value_unsafe();
+        break;
+    case element_type::UINT64:
+        // Beyond a signed 64-bit integer: kept as a real, as other readers do.
+        m_data = double(element.get_uint64().value_unsafe());
+        break;
+    case element_type::DOUBLE:
+        m_data = element.get_double().value_unsafe();
+        break;
+    case element_type::STRING:
+    case element_type::ARRAY:
+    case element_type::OBJECT:
+        m_data = std::move(node);
+        break;
+    }
+}
+
+JsonValue::Type JsonValue::type() const {
+    if (const auto* node = std::get_if<JsonNode>(&m_data)) {
+        switch (ParsedNode::element(*node).type()) {
+        case simdjson::dom::element_type::STRING:
+            return Type::text;
+        case simdjson::dom::element_type::ARRAY:
+            return Type::list;
+        default:
+            return Type::object;
+        }
+    }
+    return static_cast<Type>(m_data.index());
+}
+
 bool JsonValue::toBool() const {
     Q_ASSERT(isBool());
     return std::get<bool>(m_data);
@@ -153,18 +195,37 @@ double JsonValue::toDouble() const {
     return isInteger() ? double(std::get<qint64>(m_data)) : std::get<double>(m_data);
 }
 
-const QString& JsonValue::toString() const {
+QString JsonValue::toString() const {
     Q_ASSERT(isString());
+    if (const auto* node = std::get_if<JsonNode>(&m_data))
+        return ParsedNode::text(ParsedNode::element(*node));
     return std::get<QString>(m_data);
 }
 
-const JsonList& JsonValue::toList() const {
+JsonList JsonValue::toList() const {
     Q_ASSERT(isList());
+    if (const auto* node = std::get_if<JsonNode>(&m_data)) {
+        const simdjson::dom::array array = ParsedNode::element(*node).get_array().value_unsafe();
+        JsonList list;
+        list.reserve(qsizetype(array.size()));
+        for (const simdjson::dom::element element : array)
+            list.append(JsonValue(ParsedNode::make(node->document, element)));
+        return list;
+    }
     return *std::get<std::shared_ptr<const JsonList>>(m_data);
 }
 
-const LinkedMap& JsonValue::toObject() const {
+qsizetype JsonValue::listSize() const {
+    Q_ASSERT(isList());
+    if (const auto* node = std::get_if<JsonNode>(&m_data))
+        return qsizetype(ParsedNode::element(*node).get_array().value_unsafe().size());
+    return std::get<std::shared_ptr<const JsonList>>(m_data)->size();
+}
+
+LinkedMap JsonValue::toObject() const {
     Q_ASSERT(isObject());
+    if (const auto* node = std::get_if<JsonNode>(&m_data))
+        return LinkedMap(*node);
     return *std::get<std::shared_ptr<const LinkedMap>>(m_data);
 }
 

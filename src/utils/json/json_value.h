@@ -4,17 +4,30 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <variant>
 
 class JsonValue;
 class LinkedMap;
+struct ParsedJson;
 
 using JsonList = QList<JsonValue>;
 
-// One immutable JSON value as an answer carried it. Unlike QJsonValue it keeps the order of
-// object keys (objects are LinkedMaps) and tells integers from reals, so a number is kept as
-// sent. Lists and objects are shared between copies, so copying a value is cheap.
+// A value inside a parsed JSON text: the text's document, kept alive by every value read from it,
+// and the place of the value in it. Nothing is copied out of the document until it is asked for.
+struct JsonNode {
+    std::shared_ptr<const ParsedJson> document;
+    // The parser's handle on the value, kept opaque so that its header stays in the reader.
+    alignas(void*) std::array<std::byte, 2 * sizeof(void*)> element{};
+};
+
+// One immutable JSON value, either read from a JSON text or made in code. Unlike QJsonValue it
+// keeps the order of object keys (objects are LinkedMaps) and tells integers from reals, so a
+// number is kept as sent. A value read from a text refers to its place in the parsed document,
+// so the records read from an answer take their fields straight from the parser's document;
+// lists and objects made in code are shared between copies. Copying a value is cheap either way.
 class JsonValue {
 public:
     enum class Type { null, boolean, integer, real, text, list, object };
@@ -30,8 +43,10 @@ public:
     JsonValue(LinkedMap value);
     // Without this a string literal would silently become a boolean.
     JsonValue(const char*) = delete;
+    // A value inside a parsed document; scalars are taken out at once.
+    explicit JsonValue(JsonNode node);
 
-    [[nodiscard]] Type type() const { return static_cast<Type>(m_data.index()); }
+    [[nodiscard]] Type type() const;
     [[nodiscard]] bool isNull() const { return type() == Type::null; }
     [[nodiscard]] bool isBool() const { return type() == Type::boolean; }
     [[nodiscard]] bool isInteger() const { return type() == Type::integer; }
@@ -44,9 +59,11 @@ public:
     [[nodiscard]] bool toBool() const;
     [[nodiscard]] qint64 toInteger() const;
     [[nodiscard]] double toDouble() const;
-    [[nodiscard]] const QString& toString() const;
-    [[nodiscard]] const JsonList& toList() const;
-    [[nodiscard]] const LinkedMap& toObject() const;
+    [[nodiscard]] QString toString() const;
+    [[nodiscard]] JsonList toList() const;
+    [[nodiscard]] LinkedMap toObject() const;
+    // The number of elements of a list, without making them.
+    [[nodiscard]] qsizetype listSize() const;
 
     // The value as compact JSON text (no white space), object keys in their order. Reals that
     // are not finite have no JSON form and are written as null.
@@ -60,6 +77,6 @@ public:
 
 private:
     std::variant<std::monostate, bool, qint64, double, QString, std::shared_ptr<const JsonList>,
-                 std::shared_ptr<const LinkedMap>>
+                 std::shared_ptr<const LinkedMap>, JsonNode>
         m_data;
 };

@@ -1,5 +1,59 @@
 #include "utils/json/linked_map.h"
 
+#include "utils/json/parsed_json.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+simdjson::dom::object objectOf(const JsonNode& node) {
+    return ParsedNode::element(node).get_object().value_unsafe();
+}
+
+bool isAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// Whether a key of the document, in UTF-8, is key. Keys are nearly always ASCII: compared
+// in place, without decoding.
+bool sameKey(QStringView key, std::string_view bytes) {
+    if (bytes.size() == size_t(key.size())) {
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const uchar byte = uchar(bytes[i]);
+            if (byte >= 0x80)
+                return QAnyStringView::equal(key, QUtf8StringView(bytes.data(), bytes.size()));
+            if (key[qsizetype(i)].unicode() != byte)
+                return false;
+        }
+        return true;
+    }
+    // A UTF-8 key has at least as many bytes as its UTF-16 form has units, more only when it is
+    // not ASCII.
+    if (bytes.size() < size_t(key.size()) || isAscii(bytes))
+        return false;
+    return QAnyStringView::equal(key, QUtf8StringView(bytes.data(), bytes.size()));
+}
+
+// A short ASCII key as bytes, written into buffer; nothing for any other key.
+std::optional<std::string_view> asciiBytes(QStringView key, std::array<char, 32>& buffer) {
+    if (size_t(key.size()) > buffer.size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t unit = key[i].unicode();
+        if (unit >= 0x80)
+            return std::nullopt;
+        buffer[size_t(i)] = char(unit);
+    }
+    return std::string_view(buffer.data(), size_t(key.size()));
+}
+
+QString keyText(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+} // namespace
+
 QString LinkedMap::normalised(QStringView key) const {
     return m_keys == Qt::CaseInsensitive ? key.toString().toLower() : key.toString();
 }
@@ -15,7 +69,16 @@ qsizetype LinkedMap::indexOf(QStringView key) const {
     return m_index.value(normalised(key), -1);
 }
 
+void LinkedMap::detachFromDocument() {
+    if (!m_node)
+        return;
+    const JsonNode node = *std::exchange(m_node, std::nullopt);
+    for (const simdjson::dom::key_value_pair field : objectOf(node))
+        insert(keyText(field.key), JsonValue(ParsedNode::make(node.document, field.value)));
+}
+
 void LinkedMap::insert(const QString& key, JsonValue value) {
+    detachFromDocument();
     if (const qsizetype at = indexOf(key); at >= 0) {
         m_entries[at].second = std::move(value);
         return;
@@ -29,24 +92,59 @@ void LinkedMap::insert(const QString& key, JsonValue value) {
     }
 }
 
-const JsonValue* LinkedMap::find(QStringView key) const {
+std::optional<JsonValue> LinkedMap::find(QStringView key) const {
+    if (m_node) {
+        // Of a key given twice the later value counts.
+        std::optional<simdjson::dom::element> found;
+        const simdjson::dom::object object = objectOf(*m_node);
+        std::array<char, 32> latin1;
+        if (const auto ascii = asciiBytes(key, latin1)) {
+            // The records' own keys: compared as bytes.
+            for (const simdjson::dom::key_value_pair field : object) {
+                if (field.key == *ascii)
+                    found = field.value;
+            }
+        } else {
+            for (const simdjson::dom::key_value_pair field : object) {
+                if (sameKey(key, field.key))
+                    found = field.value;
+            }
+        }
+        if (!found)
+            return std::nullopt;
+        return JsonValue(ParsedNode::make(m_node->document, *found));
+    }
     const qsizetype at = indexOf(key);
-    return at >= 0 ? &m_entries[at].second : nullptr;
+    if (at < 0)
+        return std::nullopt;
+    return m_entries[at].second;
 }
 
 JsonValue LinkedMap::value(QStringView key) const {
-    const JsonValue* found = find(key);
-    return found ? *found : JsonValue();
+    return find(key).value_or(JsonValue());
+}
+
+bool LinkedMap::isEmpty() const {
+    return m_node ? objectOf(*m_node).size() == 0 : m_entries.isEmpty();
+}
+
+QList<LinkedMap::Entry> LinkedMap::entries() const {
+    if (!m_node)
+        return m_entries;
+    LinkedMap own = *this;
+    own.detachFromDocument();
+    return own.m_entries;
 }
 
 QStringList LinkedMap::keys() const {
     QStringList result;
-    result.reserve(m_entries.size());
-    for (const auto& [key, value] : m_entries)
+    const QList<Entry> all = entries();
+    result.reserve(all.size());
+    for (const auto& [key, value] : all)
         result.append(key);
     return result;
 }
 
 bool operator==(const LinkedMap& a, const LinkedMap& b) {
-    return a.m_keys == b.m_keys && a.m_entries == b.m_entries;
+    return a.m_keys == b.m_keys && a.entries() == b.entries();
 }

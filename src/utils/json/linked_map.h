@@ -6,34 +6,42 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 // A JSON object that keeps its keys in insertion order (QJsonObject sorts them). Keys compare
 // either exactly, as in a decoded answer, or without regard to letter case, as in the maps that
 // MapEx::convertToLinkedMap makes: two keys are then equal when their lower-case forms are.
-// Inserting an equal key replaces the value and keeps the earlier key's spelling and place.
+// Inserting an equal key replaces the value and keeps the earlier key's spelling and place; an
+// object read from a JSON text with a key twice reads the same way.
+//
+// An object read from a JSON text looks its keys up in the parsed document and makes no entries
+// until they are asked for, or until something is inserted.
 class LinkedMap {
 public:
     using Entry = std::pair<QString, JsonValue>;
-    using const_iterator = QList<Entry>::const_iterator;
 
     explicit LinkedMap(Qt::CaseSensitivity keys = Qt::CaseSensitive)
         : m_keys(keys) {}
+    // An object inside a parsed document; its keys compare exactly.
+    explicit LinkedMap(JsonNode node)
+        : m_keys(Qt::CaseSensitive)
+        , m_node(std::move(node)) {}
 
     void insert(const QString& key, JsonValue value);
 
-    // The value under key, or nullptr when the key is absent.
-    [[nodiscard]] const JsonValue* find(QStringView key) const;
+    // The value under key, or nothing when the key is absent.
+    [[nodiscard]] std::optional<JsonValue> find(QStringView key) const;
     // The value under key; null when the key is absent.
     [[nodiscard]] JsonValue value(QStringView key) const;
-    [[nodiscard]] bool contains(QStringView key) const { return find(key) != nullptr; }
+    [[nodiscard]] bool contains(QStringView key) const { return find(key).has_value(); }
 
     [[nodiscard]] Qt::CaseSensitivity keyCaseSensitivity() const { return m_keys; }
-    [[nodiscard]] qsizetype size() const { return m_entries.size(); }
-    [[nodiscard]] bool isEmpty() const { return m_entries.isEmpty(); }
+    [[nodiscard]] qsizetype size() const { return entries().size(); }
+    [[nodiscard]] bool isEmpty() const;
     [[nodiscard]] QStringList keys() const;
-    [[nodiscard]] const_iterator begin() const { return m_entries.cbegin(); }
-    [[nodiscard]] const_iterator end() const { return m_entries.cend(); }
+    // The keys and values in order.
+    [[nodiscard]] QList<Entry> entries() const;
 
     [[nodiscard]] QByteArray toCompactJson() const { return JsonValue(*this).toCompactJson(); }
 
@@ -45,8 +53,11 @@ private:
 
     [[nodiscard]] QString normalised(QStringView key) const;
     [[nodiscard]] qsizetype indexOf(QStringView key) const;
+    // Turns an object of a parsed document into entries of its own, before a change.
+    void detachFromDocument();
 
     Qt::CaseSensitivity m_keys;
     QList<Entry> m_entries;
     QHash<QString, qsizetype> m_index;
+    std::optional<JsonNode> m_node;
 };
