@@ -12,6 +12,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     qt6-httpserver-dev qt6-websockets-dev qcoro-qt6-dev qt6-lottie-dev
+    # the effects' shaders are baked into .qsb files at build time (qt_add_shaders, qsb)
+    qt6-shadertools-dev qt6-shader-baker
     # the QML module the Qt Quick tests import (the program's own are listed in
     # packaging/qml-runtime-packages.txt, read below)
     qml6-module-qttest
