@@ -12,7 +12,7 @@ Item {
     readonly property int shownDuration: 1200
     readonly property int outDuration: 1000
     readonly property real shownY: AppDimens.space36
-    readonly property real hiddenY: -card.height - AppDimens.shadowOffset - shadow.glowRadius
+    readonly property real hiddenY: -card.height - AppDimens.shadowOffset - shadow.reach
     readonly property alias card: card
 
     function moveOut() {

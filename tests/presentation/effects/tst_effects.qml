@@ -178,16 +178,20 @@ TestCase {
     }
 
     function test_softShadow() {
-        createTemporaryObject(shadowComponent, testCase)
+        const shadow = createTemporaryObject(shadowComponent, testCase)
+        compare(shadow.reach, 24)
         const image = grabbed(testCase)
-        // Half-transparent black inside, the ground beyond glowRadius outside the rectangle.
+        // Half-transparent black inside; the ground from a little past twice glowRadius outside.
         fuzzyCompare(image.red(160, 140), 127.5, 2)
-        compare(image.red(100 - 9, 140), 255)
-        compare(image.red(160, 100 - 9), 255)
-        compare(image.red(220 + 8, 140), 255)
+        compare(image.red(100 - 18, 140), 255)
+        compare(image.red(160, 100 - 18), 255)
+        compare(image.red(220 + 18, 140), 255)
+        compare(image.red(160, 180 + 18), 255)
+        // About half the colour's strength at the edge.
+        fuzzyCompare(image.red(100, 140), 255 * (1 - 0.5 * 0.5), 12)
         // Across the left edge it darkens steadily inward, and reaches outside the rectangle.
         let previous = 255
-        for (let x = 100 - 9; x <= 100 + 9; ++x) {
+        for (let x = 100 - 18; x <= 100 + 9; ++x) {
             const red = image.red(x, 140)
             verify(red <= previous, "red " + red + " after " + previous + " at " + x)
             previous = red

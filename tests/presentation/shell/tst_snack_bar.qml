@@ -94,9 +94,9 @@ TestCase {
         fuzzyCompare(lowest.y, host.shownY, 0.5)
         fuzzyCompare(card.y, host.hiddenY, 0.5)
         verify(!card.visible)
-        // Out of sight with its shadow: above the window, soft edge and all.
+        // Out of sight with its shadow: above the window, faint tail and all.
         verify(!shadow.visible)
-        verify(shadow.y + shadow.height + shadow.glowRadius <= 0)
+        verify(shadow.y + shadow.height + shadow.reach <= 0)
     }
 
     function test_aCloseRequestMovesItOutAtOnce() {

@@ -1,7 +1,8 @@
 #version 440
 
 // A soft shadow of a rounded rectangle, from its signed distance: solid well inside, fading out
-// across glowRadius on each side of the edge. The item reaches glowRadius beyond the rectangle.
+// past the edge the way a glow does, over about glowRadius and a faint tail of as much again
+// plus the corner radius. The item reaches that far (reach) beyond the rectangle on every side.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -14,8 +15,9 @@ layout(std140, binding = 0) uniform buf {
     // The item's size in item pixels.
     vec2 itemSize;
     float glowRadius;
+    // The rectangle's own corner radius.
     float cornerRadius;
-    // The part of the fade, at each end, that is cut to fully solid or fully clear.
+    // How much of the fade is strengthened near the edge, 0 to 1.
     float spread;
 };
 
@@ -28,10 +30,15 @@ float roundedBoxDistance(vec2 p, vec2 halfSize, float r)
 
 void main()
 {
-    vec2 halfSize = max(0.5 * itemSize - glowRadius, vec2(0.0));
+    // The glow's outer corners are rounder than the rectangle's by glowRadius.
+    float outerRadius = cornerRadius + glowRadius;
+    float reach = glowRadius + outerRadius;
+    vec2 halfSize = max(0.5 * itemSize - reach, vec2(0.0));
     float r = clamp(cornerRadius, 0.0, min(halfSize.x, halfSize.y));
     float distance = roundedBoxDistance((qt_TexCoord0 - 0.5) * itemSize, halfSize, r);
-    float strength = 1.0 - smoothstep(-glowRadius, glowRadius, distance);
-    strength = clamp((strength - spread) / max(1.0 - 2.0 * spread, 1e-3), 0.0, 1.0);
+    // From nothing where the item ends to full strength this far in.
+    float ramp = (1.0 - spread) * (1.0 - spread) * glowRadius + 2.0 * outerRadius;
+    float strength = smoothstep(0.0, 1.0, (reach - distance) / ramp);
+    strength = clamp((strength - 0.5 * spread) / (1.0 - spread), 0.0, 1.0);
     fragColor = color * (strength * strength * qt_Opacity);
 }
