@@ -78,6 +78,7 @@ AbstractButton {
         // Everything inside is clipped to the card's rounded corners.
         layer.enabled: true
         layer.effect: RoundedClip {
+            objectName: "letterClip"
             radius: AppDimens.space16
         }
 
