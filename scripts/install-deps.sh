@@ -14,6 +14,8 @@ packages=(
     qt6-httpserver-dev qt6-websockets-dev qcoro-qt6-dev qt6-lottie-dev
     # the JSON parser
     libsimdjson-dev
+    # the effects' shaders are baked into .qsb files at build time (qt_add_shaders, qsb)
+    qt6-shadertools-dev qt6-shader-baker
     # the QML module the Qt Quick tests import (the program's own are listed in
     # packaging/qml-runtime-packages.txt, read below)
     qml6-module-qttest

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the release preset with warnings as
-# errors, lints the QML and checks the Debian package, then builds the asan preset and runs every test offscreen, then runs
-# the fuzz targets briefly.
+# errors, lints the QML and checks the Debian package, then builds the asan preset and runs every test offscreen (the
+# effects' pixel test in an X server of its own, through xvfb-run), then runs the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

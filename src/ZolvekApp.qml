@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Qt5Compat.GraphicalEffects
 import Zolvek.Core
 
 // The root of the interface: the window, its theme and text direction for the current
@@ -50,9 +49,8 @@ ApplicationWindow {
             objectName: "pages"
             anchors.fill: parent
             layer.enabled: SnackBar.showing
-            layer.effect: GaussianBlur {
-                radius: 6
-                samples: 13
+            layer.effect: BlurEffect {
+                objectName: "pagesBlur"
                 deviation: 2
             }
 

@@ -10,12 +10,14 @@
 #include "http_exchange.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
+#include "platform/snack_bar.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/zolvek_app_controller.h"
 #include "startup/app_startup.h"
 #include "utils/formatters.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void boardShowsTheServiceRowsInDollars();
     void letterBannerFollowsTheFirstRow();
     void tomanDisplayShowsWholeAmounts();
+    void noShaderCompilerIsLoaded();
 
 private:
     [[nodiscard]] QJsonDocument serviceAnswer(const QString& pathAndQuery);
@@ -259,6 +262,24 @@ void TestBoardEndToEnd::tomanDisplayShowsWholeAmounts() {
 
     board->onCurrencyChanged(CurrencyConvertorType::dollar);
     QTRY_COMPARE_WITH_TIMEOUT(shownRows(), expectedRows(u"USD_IST"_s, 4), 10'000);
+}
+
+// The effects' shaders are baked at build time: drawing the board, its placeholders and letter,
+// and the blur and shadow of a snack bar loads neither the shader compiler nor the Qt 5
+// compatibility effects (which compile theirs at run time).
+void TestBoardEndToEnd::noShaderCompilerIsLoaded() {
+    QVERIFY(SnackBar::instance().show(u"Connection failed"_s));
+    QTRY_VERIFY(SnackBar::instance().showing());
+    // The blur over the pages is made while the snack bar shows.
+    QTRY_VERIFY(findItem(m_window->contentItem(), u"pagesBlur"_s) != nullptr);
+    QFile maps(u"/proc/self/maps"_s);
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6Quick.so"));
+    QVERIFY2(!mapped.contains("libQt6ShaderTools"), "the shader compiler is loaded");
+    QVERIFY2(!mapped.contains("Qt5Compat"), "a Qt 5 compatibility module is loaded");
+    QVERIFY(SnackBar::instance().close());
+    QTRY_VERIFY_WITH_TIMEOUT(!SnackBar::instance().showing(), 10'000);
 }
 
 QTEST_MAIN(TestBoardEndToEnd)

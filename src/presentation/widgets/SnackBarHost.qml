@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Zolvek.Core
 
 // Shows SnackBar's message at the top of the window: the card moves in over a second, stays
@@ -13,7 +12,7 @@ Item {
     readonly property int shownDuration: 1200
     readonly property int outDuration: 1000
     readonly property real shownY: AppDimens.space36
-    readonly property real hiddenY: -card.height - AppDimens.shadowOffset - shadow.glowRadius
+    readonly property real hiddenY: -card.height - AppDimens.shadowOffset - shadow.reach
     readonly property alias card: card
 
     function moveOut() {
@@ -22,9 +21,10 @@ Item {
             leaving.start()
     }
 
-    RectangularGlow {
+    SoftShadow {
         id: shadow
 
+        objectName: "snackBarShadow"
         x: card.x
         y: card.y + AppDimens.shadowOffset
         width: card.width
@@ -32,7 +32,7 @@ Item {
         visible: card.visible
         glowRadius: 8
         spread: 0.1
-        cornerRadius: card.radius + glowRadius
+        cornerRadius: card.radius
         color: Qt.rgba(0, 0, 0, 0.25)
     }
 

@@ -80,12 +80,23 @@ TestCase {
         verify(SnackBar.show("timed"))
         verify(card.visible)
         compare(findChild(card, "snackBarMessage").text, "timed")
+        // The shadow lies under the card, a little lower, and goes with it.
+        const shadow = findChild(host, "snackBarShadow")
+        verify(shadow.visible)
+        compare(shadow.x, card.x)
+        compare(shadow.y, card.y + AppDimens.shadowOffset)
+        compare(shadow.width, card.width)
+        compare(shadow.height, card.height)
+        compare(shadow.cornerRadius, card.radius)
 
         // Gone by itself: it came to rest at its place, then moved out above the window.
         tryCompare(SnackBar, "showing", false, settleTimeout)
         fuzzyCompare(lowest.y, host.shownY, 0.5)
         fuzzyCompare(card.y, host.hiddenY, 0.5)
         verify(!card.visible)
+        // Out of sight with its shadow: above the window, faint tail and all.
+        verify(!shadow.visible)
+        verify(shadow.y + shadow.height + shadow.reach <= 0)
     }
 
     function test_aCloseRequestMovesItOutAtOnce() {

@@ -88,6 +88,12 @@ TestCase {
         verify(!pages.layer.enabled)
         verify(SnackBar.show("failed"))
         verify(pages.layer.enabled)
+        // The blur is made with the layer, over the whole of the pages.
+        const blur = findChild(app.contentItem, "pagesBlur")
+        verify(blur)
+        compare(blur.deviation, 2)
+        compare(blur.width, pages.width)
+        compare(blur.height, pages.height)
         verify(SnackBar.close())
         tryCompare(SnackBar, "showing", false, settleTimeout)
         verify(!pages.layer.enabled)

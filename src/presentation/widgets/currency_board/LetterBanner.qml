@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Zolvek
 import Zolvek.Core
 
@@ -36,17 +35,6 @@ AbstractButton {
     // The status of the picture inside the card, which reports it: ids inside the contentItem
     // would keep the toolkit from deferring it.
     property int _pictureStatus: Image.Null
-
-    // Clips what it is the effect of to the card's rounded corners.
-    component RoundedClip: OpacityMask {
-        id: clip
-
-        maskSource: Rectangle {
-            width: clip.width
-            height: clip.height
-            radius: AppDimens.space16
-        }
-    }
 
     function _trimmed(field) {
         const value = letter ? letter[field] : undefined
@@ -89,7 +77,10 @@ AbstractButton {
     contentItem: Item {
         // Everything inside is clipped to the card's rounded corners.
         layer.enabled: true
-        layer.effect: RoundedClip {}
+        layer.effect: RoundedClip {
+            objectName: "letterClip"
+            radius: AppDimens.space16
+        }
 
         Image {
             objectName: "letterPicture"

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Zolvek.Core
 
 // A loading placeholder in the shape of a board card: a circle at the start and two short
@@ -107,7 +106,8 @@ Item {
                     }
                 }
             }
-            OpacityMask {
+            MaskEffect {
+                objectName: "shimmerMask"
                 anchors.fill: shapes
                 source: bandArea
                 maskSource: shapes

@@ -172,6 +172,14 @@ TestCase {
         compare(circle.radius, circle.width / 2)
         const band = findChild(shimmer, "shimmerBand")
         const sweep = findChild(shimmer, "sweep")
+        // The band is shown only through the shapes: masked by the item holding them, and not
+        // drawn on its own.
+        const mask = findChild(shimmer, "shimmerMask")
+        verify(mask.source === band.parent)
+        verify(!band.parent.visible)
+        verify(mask.maskSource === circle.parent)
+        compare(mask.width, circle.parent.width)
+        compare(mask.height, circle.parent.height)
         compare(sweep.duration, 1500)
         verify(sweep.loops < 0, "loops forever")
         verify(sweep.running)

@@ -102,6 +102,18 @@ TestCase {
         verify(!placeholder.visible)
     }
 
+    function test_contentIsClippedToTheCardCorners() {
+        const banner = makeBanner({name: "Rounded"})
+        waitForRendering(banner)
+        // The content is drawn through the clip, which covers it all with the card's radius.
+        verify(banner.contentItem.layer.enabled)
+        const clip = findChild(banner, "letterClip")
+        verify(clip)
+        compare(clip.radius, AppDimens.space16)
+        compare(clip.width, banner.contentItem.width)
+        compare(clip.height, banner.contentItem.height)
+    }
+
     function test_longDescriptionIsCutAfterTwoLines() {
         const banner = makeBanner({name: "A", description: "Prices move. ".repeat(80)})
         const description = findChild(banner, "letterDescription")
