@@ -131,8 +131,12 @@ void LogService::log(const QString& message, const QString& tag) {
 
 void LogService::logApi(const QString& endpoint, const QString& method, const QJsonValue& response,
                         std::optional<int> statusCode) {
+    logRenderedApi(endpoint, method, renderResponse(response), statusCode);
+}
+
+void LogService::logRenderedApi(const QString& endpoint, const QString& method,
+                                const QString& rendered, std::optional<int> statusCode) {
     const QString status = statusCode ? QString::number(*statusCode) : u"Unknown"_s;
-    const QString rendered = renderResponse(response);
     appendEntry(u"API"_s, {u"API Call: ", endpoint, u"\nMethod: ", method, u"\nRequest: None",
                            u"\nStatus: ", status, u"\nResponse: ", rendered, u"\n\n"});
 }

@@ -21,6 +21,10 @@ public:
     static void log(const QString& message, const QString& tag = {});
     static void logApi(const QString& endpoint, const QString& method, const QJsonValue& response,
                        std::optional<int> statusCode);
+    // The same entry for a response already rendered by renderResponse(), which takes long for
+    // a large answer and can be done away from the event loop.
+    static void logRenderedApi(const QString& endpoint, const QString& method,
+                               const QString& renderedResponse, std::optional<int> statusCode);
     static void logError(const QString& message, const QString& error,
                          const std::optional<QString>& stackTrace = std::nullopt);
 

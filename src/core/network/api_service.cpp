@@ -103,10 +103,13 @@ QCoro::Task<ApiResult<T>> ApiService::request(QString endpoint,
         std::optional<QString> unexpected;
         try {
             const HttpResponse response = co_await _performRequest<T>(endpoint, queryParameters);
-            // Rendering a large answer for the log takes about as long as decoding it.
-            const auto render = [body = response.body] { return forLog(body); };
-            const QJsonValue logged = co_await onWorkerThread(render);
-            LogService::logApi(endpoint, u"GET"_s, logged, response.statusCode);
+            // Rendering a large answer for the log takes longer than parsing it: not on the
+            // event loop.
+            const auto render = [body = response.body] {
+                return LogService::renderResponse(forLog(body));
+            };
+            const QString logged = co_await onWorkerThread(render);
+            LogService::logRenderedApi(endpoint, u"GET"_s, logged, response.statusCode);
             if (!response.body.isNull())
                 co_return bodyAs<T>(response.body);
             co_return ErrorResponse({

@@ -24,8 +24,8 @@ concept ApiBody = std::same_as<T, JsonList> || std::same_as<T, LinkedMap>;
 
 // Runs one GET of the finance API and turns it into one ApiResult: up to three attempts,
 // pausing 2 and then 4 seconds after a time-out, connection error or unknown failure; every
-// answer logged with LogService::logApi, every failed attempt with logError. It never throws
-// for a failed request.
+// answer logged with LogService::logRenderedApi, every failed attempt with logError. It never
+// throws for a failed request.
 class ApiService {
 public:
     // Waits the given time without blocking the event loop; tests pass a quicker one.
