@@ -103,6 +103,7 @@ private:
     // The controller's clock, and where it keeps the last known board.
     QDateTime m_now;
     std::shared_ptr<LastKnownBoardStore> m_store;
+    int m_cases = 0;
 
     [[nodiscard]] std::unique_ptr<CurrencyBoardPageController>
     makeController(std::chrono::milliseconds period = 60s) {
@@ -173,9 +174,9 @@ private Q_SLOTS:
                 [this] { m_lastArguments = m_navigator->arguments(); });
         SnackBar::instance().finished();
         m_now = QDateTime(QDate(2026, 12, 16), QTime(14, 5, 30));
-        QFile::remove(m_dir.filePath(u"cache/last_known_board.json"_s));
-        m_store =
-            std::make_shared<LastKnownBoardStore>(m_dir.filePath(u"cache/last_known_board.json"_s));
+        // A file of its own for every case: a save of the case before may still be under way.
+        m_store = std::make_shared<LastKnownBoardStore>(
+            m_dir.filePath(u"cache%1/last_known_board.json"_s.arg(++m_cases)));
     }
 
     void firstStartSelectsRegisteredRowsSortedByOrder() {
