@@ -77,7 +77,7 @@ private Q_SLOTS:
             nested = row.value(u"cashs");
         }
         QCOMPARE(row.value(u"title").toString(), u"Rate"_s);
-        QCOMPARE(nested.listSize(), 1);
+        QCOMPARE(nested.toList().size(), 1);
         QCOMPARE(nested.toList().first().toObject().value(u"p").toDouble(), 1.5);
     }
 

@@ -215,13 +215,6 @@ JsonList JsonValue::toList() const {
     return *std::get<std::shared_ptr<const JsonList>>(m_data);
 }
 
-qsizetype JsonValue::listSize() const {
-    Q_ASSERT(isList());
-    if (const auto* node = std::get_if<JsonNode>(&m_data))
-        return qsizetype(ParsedNode::element(*node).get_array().value_unsafe().size());
-    return std::get<std::shared_ptr<const JsonList>>(m_data)->size();
-}
-
 LinkedMap JsonValue::toObject() const {
     Q_ASSERT(isObject());
     if (const auto* node = std::get_if<JsonNode>(&m_data))

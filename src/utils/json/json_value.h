@@ -62,8 +62,6 @@ public:
     [[nodiscard]] QString toString() const;
     [[nodiscard]] JsonList toList() const;
     [[nodiscard]] LinkedMap toObject() const;
-    // The number of elements of a list, without making them.
-    [[nodiscard]] qsizetype listSize() const;
 
     // The value as compact JSON text (no white space), object keys in their order. Reals that
     // are not finite have no JSON form and are written as null.

@@ -2,7 +2,6 @@
 
 #include "utils/json/parsed_json.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -11,27 +10,8 @@ simdjson::dom::object objectOf(const JsonNode& node) {
     return ParsedNode::element(node).get_object().value_unsafe();
 }
 
-bool isAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-}
-
-// Whether a key of the document, in UTF-8, is key. Keys are nearly always ASCII: compared
-// in place, without decoding.
+// Whether a key of the document, in UTF-8, is key.
 bool sameKey(QStringView key, std::string_view bytes) {
-    if (bytes.size() == size_t(key.size())) {
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            const uchar byte = uchar(bytes[i]);
-            if (byte >= 0x80)
-                return QAnyStringView::equal(key, QUtf8StringView(bytes.data(), bytes.size()));
-            if (key[qsizetype(i)].unicode() != byte)
-                return false;
-        }
-        return true;
-    }
-    // A UTF-8 key has at least as many bytes as its UTF-16 form has units, more only when it is
-    // not ASCII.
-    if (bytes.size() < size_t(key.size()) || isAscii(bytes))
-        return false;
     return QAnyStringView::equal(key, QUtf8StringView(bytes.data(), bytes.size()));
 }
 
@@ -105,6 +85,7 @@ std::optional<JsonValue> LinkedMap::find(QStringView key) const {
                     found = field.value;
             }
         } else {
+            // Keys that are long or not ASCII: compared as Unicode.
             for (const simdjson::dom::key_value_pair field : object) {
                 if (sameKey(key, field.key))
                     found = field.value;
