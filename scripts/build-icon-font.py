@@ -33,7 +33,17 @@ GLYPHS = [
     (0xE901, "logo"),
     (0xE902, "terms"),
     (0xE903, "contact"),
+    (0xE904, "arrow_back"),
+    (0xE905, "arrow_forward"),
+    (0xE906, "error_outline"),
+    (0xE907, "email"),
+    (0xE908, "web"),
+    (0xE909, "add"),
+    (0xE90A, "close"),
+    (0xE90B, "chevron_right"),
+    (0xE90C, "attach_money"),
     (0xE90D, "menu"),
+    (0xE90E, "refresh"),
 ]
 
 # The 24-unit square maps onto the whole em: ascent + descent = em, so an icon fills its line box

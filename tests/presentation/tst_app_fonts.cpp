@@ -106,7 +106,17 @@ private Q_SLOTS:
         QTest::addRow("logo") << char32_t(AppFonts::Logo);
         QTest::addRow("terms") << char32_t(AppFonts::Terms);
         QTest::addRow("contact") << char32_t(AppFonts::Contact);
+        QTest::addRow("arrow back") << char32_t(AppFonts::ArrowBack);
+        QTest::addRow("arrow forward") << char32_t(AppFonts::ArrowForward);
+        QTest::addRow("error outline") << char32_t(AppFonts::ErrorOutline);
+        QTest::addRow("email") << char32_t(AppFonts::Email);
+        QTest::addRow("web") << char32_t(AppFonts::Web);
+        QTest::addRow("add") << char32_t(AppFonts::Add);
+        QTest::addRow("close") << char32_t(AppFonts::Close);
+        QTest::addRow("chevron right") << char32_t(AppFonts::ChevronRight);
+        QTest::addRow("attach money") << char32_t(AppFonts::AttachMoney);
         QTest::addRow("menu") << char32_t(AppFonts::Menu);
+        QTest::addRow("refresh") << char32_t(AppFonts::Refresh);
     }
 
     void iconFontHasGlyph() {
@@ -119,16 +129,17 @@ private Q_SLOTS:
         const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
         QCOMPARE(glyphs.size(), 1);
         QVERIFY(glyphs.first() != 0);
-        // A drawing, not an empty box: the outline covers a good part of the em square.
+        // A drawing, not an empty glyph: the outline spans a good part of the em square (the
+        // chevron, the narrowest, about a third of it across).
         const QRectF bounds = raw.pathForGlyph(glyphs.first()).boundingRect();
-        QVERIFY2(bounds.width() > raw.pixelSize() / 2 && bounds.height() > raw.pixelSize() / 2,
+        QVERIFY2(bounds.width() > raw.pixelSize() / 4 && bounds.height() > raw.pixelSize() / 4,
                  qPrintable(u"outline %1x%2"_s.arg(bounds.width()).arg(bounds.height())));
     }
 
     void iconFontHasNoOtherPrivateGlyphs() {
         const QFontMetrics metrics{QFont(AppFonts::iconFamily.toString())};
-        QVERIFY(!metrics.inFontUcs4(0xE904));
-        QVERIFY(!metrics.inFontUcs4(0xE90C));
+        QVERIFY(!metrics.inFontUcs4(0xE8FF));
+        QVERIFY(!metrics.inFontUcs4(0xE90F));
     }
 
     // Every Arabic-script letter the four right-to-left languages use comes from a bundled face,

@@ -327,7 +327,7 @@ AppScaffold {
                 visible: running
                 Material.accent: AppThemes.accent
             }
-            VectorIcon {
+            IconGlyph {
                 anchors.fill: parent
                 name: "refresh"
                 size: parent.width
@@ -379,7 +379,7 @@ AppScaffold {
                 cornerRadius: width / 2
             }
             contentItem: Item {
-                VectorIcon {
+                IconGlyph {
                     anchors.centerIn: parent
                     name: "add"
                     size: AppDimens.space32

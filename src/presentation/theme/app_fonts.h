@@ -22,7 +22,17 @@ public:
         Logo = 0xE901,
         Terms = 0xE902,
         Contact = 0xE903,
+        ArrowBack = 0xE904,
+        ArrowForward = 0xE905,
+        ErrorOutline = 0xE906,
+        Email = 0xE907,
+        Web = 0xE908,
+        Add = 0xE909,
+        Close = 0xE90A,
+        ChevronRight = 0xE90B,
+        AttachMoney = 0xE90C,
         Menu = 0xE90D,
+        Refresh = 0xE90E,
     };
 
     // Loads the bundled faces into the application's font database and maps the two text

@@ -62,7 +62,7 @@ Rectangle {
 
                 // The standard back arrow follows the bar's direction: it points to the
                 // bar's start.
-                VectorIcon {
+                IconGlyph {
                     anchors.centerIn: parent
                     visible: bar.showBackButton
                     name: "arrowBack"

@@ -144,7 +144,7 @@ Item {
                         shown: closeButton.visualFocus
                         cornerRadius: width / 2
                     }
-                    contentItem: VectorIcon {
+                    contentItem: IconGlyph {
                         name: "arrowForward"
                         size: AppDimens.iconSize24
                         color: AppThemes.accent

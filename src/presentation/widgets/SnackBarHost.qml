@@ -63,7 +63,7 @@ Item {
             width: parent.width - 2 * 16
             spacing: 8
 
-            VectorIcon {
+            IconGlyph {
                 objectName: "snackBarIcon"
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "errorOutline"

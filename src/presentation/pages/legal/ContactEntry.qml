@@ -26,7 +26,7 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: 16
 
-        VectorIcon {
+        IconGlyph {
             name: entry.iconName
             size: 24
             color: AppThemes.accent

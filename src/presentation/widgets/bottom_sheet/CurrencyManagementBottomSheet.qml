@@ -214,7 +214,7 @@ Popup {
                         implicitWidth: AppDimens.space32
                         implicitHeight: AppDimens.space32
 
-                        VectorIcon {
+                        IconGlyph {
                             anchors.centerIn: parent
                             name: "close"
                             size: AppDimens.space24

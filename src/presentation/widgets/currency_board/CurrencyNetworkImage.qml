@@ -59,7 +59,7 @@ Item {
         color: "white"
         visible: root.failed
 
-        VectorIcon {
+        IconGlyph {
             anchors.centerIn: parent
             name: "attachMoney"
             size: parent.width * 0.7

@@ -141,7 +141,7 @@ AbstractButton {
                 }
             }
 
-            VectorIcon {
+            IconGlyph {
                 objectName: "letterChevron"
                 name: "chevronRight"
                 // Points forward in the page's direction.
