@@ -48,7 +48,8 @@ lintian --fail-on error "$deb" ||
 home="$scratch/home"
 mkdir -p "$home"
 token=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
-"$scratch/usr/bin/zolvek-demo-service" --token "$token" --quiet >"$scratch/service.out" &
+# The token goes through the environment, as scripts/run.sh hands it: a command line is readable by every user.
+ZOLVEK_DEMO_TOKEN="$token" "$scratch/usr/bin/zolvek-demo-service" --quiet >"$scratch/service.out" &
 service_pid=$!
 for _ in $(seq 100); do
     grep -q '^http' "$scratch/service.out" && break
