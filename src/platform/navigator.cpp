@@ -53,6 +53,11 @@ void Navigator::toNamed(const QString& name, const QVariantMap& arguments) {
     Q_EMIT pushRequested(target->page, id);
 }
 
+void Navigator::prepare(const QString& name) {
+    if (const Route* target = route(name))
+        Q_EMIT prepareRequested(target->page);
+}
+
 void Navigator::back() {
     if (m_closeSnackBar && m_closeSnackBar())
         return;

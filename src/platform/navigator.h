@@ -46,6 +46,10 @@ public:
     // Replaces every route by one.
     Q_INVOKABLE void offAllNamed(const QString& name, const QVariantMap& arguments = {});
 
+    // Loads a route's page ahead, in the background, so that opening the route later does not
+    // wait for the page's types to load. Changes nothing on the stack; unknown routes are ignored.
+    Q_INVOKABLE void prepare(const QString& name);
+
     // Arguments of the current route.
     [[nodiscard]] Q_INVOKABLE QVariantMap arguments() const;
     [[nodiscard]] QString currentRoute() const;
@@ -67,6 +71,7 @@ Q_SIGNALS:
     void pushRequested(const QUrl& page, int routeId);
     void popRequested();
     void replaceAllRequested(const QUrl& page, int routeId);
+    void prepareRequested(const QUrl& page);
 
 private:
     struct StackEntry {

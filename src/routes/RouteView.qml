@@ -10,6 +10,9 @@ StackView {
     // Opened when the view starts; routes left over from an earlier view are replaced.
     property string initialRoute: "/"
 
+    // Pages loaded ahead (Navigator.prepare), by address, until they are shown.
+    property var preparedPages: ({})
+
     function track(page, routeId) {
         if (!page)
             return
@@ -30,12 +33,18 @@ StackView {
         target: Navigator
         function onPushRequested(page, routeId) {
             view.track(view.push(page), routeId)
+            delete view.preparedPages[page]
         }
         function onPopRequested() {
             view.pop()
         }
         function onReplaceAllRequested(page, routeId) {
             view.track(view.replace(null, page), routeId)
+            delete view.preparedPages[page]
+        }
+        function onPrepareRequested(page) {
+            // Held until the page is shown: the engine keeps the loaded types while it is.
+            view.preparedPages[page] = Qt.createComponent(page, Component.Asynchronous)
         }
     }
 

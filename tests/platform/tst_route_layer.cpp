@@ -107,6 +107,24 @@ private Q_SLOTS:
         QCOMPARE(m_navigator->currentRoute(), u"/board"_s);
     }
 
+    void preparingARouteLoadsItsPageAndOpensNothing() {
+        m_navigator->toNamed(u"/"_s);
+        const QStringList journalBefore = m_journal;
+        QSignalSpy prepares(m_navigator.get(), &Navigator::prepareRequested);
+        QSignalSpy stack(m_navigator.get(), &Navigator::stackChanged);
+
+        m_navigator->prepare(u"/plain"_s);
+        m_navigator->prepare(u"/unknown"_s);
+
+        QCOMPARE(prepares.size(), 1);
+        QCOMPARE(prepares.first().first().toUrl(), QUrl(u"qrc:/test/Plain.qml"_s));
+        QCOMPARE(stack.size(), 0);
+        QCOMPARE(m_navigator->routeNames(), QStringList{u"/"_s});
+        // No binding ran and no controller was made for the prepared route.
+        m_navigator->prepare(u"/board"_s);
+        QCOMPARE(m_journal, journalBefore);
+    }
+
     void argumentsTravelIntactWithTheirRoute() {
         struct Record {
             QString symbol;

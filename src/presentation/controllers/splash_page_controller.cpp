@@ -19,3 +19,10 @@ SplashPageController::SplashPageController(Navigator* navigator, std::chrono::mi
 void SplashPageController::onInit() {
     m_delay.start();
 }
+
+void SplashPageController::onReady() {
+    // The board's page loads while the splash is on screen, not when the board opens; after the
+    // splash's first frame, which it would otherwise slow down.
+    if (m_navigator)
+        m_navigator->prepare(QString::fromLatin1(nextRoute));
+}

@@ -23,6 +23,7 @@ public:
                          QObject* parent = nullptr);
 
     void onInit() override;
+    void onReady() override;
 
 private:
     QPointer<Navigator> m_navigator;

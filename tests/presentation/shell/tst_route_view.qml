@@ -79,6 +79,22 @@ TestCase {
         verify(Controllers.find("controller/two") === null)
     }
 
+    function test_aPreparedPageIsLoadedAheadAndShownWhenItsRouteOpens() {
+        const view = openView()
+        Navigator.prepare("/two")
+        const prepared = () => Object.values(view.preparedPages)
+        compare(prepared().length, 1)
+        tryVerify(() => prepared()[0].status === Component.Ready, settleTimeout)
+        // Loading ahead opens nothing: no binding, no controller, the same stack.
+        compare(entries("/two").length, 0)
+        compare(Navigator.routeNames, ["/one"])
+
+        Navigator.toNamed("/two")
+        compare(view.depth, 2)
+        compare(prepared().length, 0)
+        tryVerify(() => entries("/two.onReady").length === 1)
+    }
+
     function test_openingTheCurrentRouteAgainIsIgnored() {
         const view = openView()
         Navigator.toNamed("/two")
