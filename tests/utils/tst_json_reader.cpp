@@ -1,3 +1,4 @@
+#include "utils/json/field_index.h"
 #include "utils/json/format_error.h"
 #include "utils/json/json_reader.h"
 #include "utils/json/linked_map.h"
@@ -184,6 +185,85 @@ private Q_SLOTS:
             QVERIFY2(error.message().startsWith(u"Invalid JSON: "_s), qPrintable(error.message()));
             QVERIFY2(error.message().contains(fault), qPrintable(error.message()));
         }
+    }
+
+    // The index the records read their fields through answers as the object does.
+    void fieldIndexFindsWhatTheObjectFinds_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("key");
+        // The field's compact JSON, or empty when the key is absent.
+        QTest::addColumn<QByteArray>("expected");
+
+        const QByteArray row = R"({"title":"Rate","price":1.5,"order":3,"isRegister":true,)"
+                               R"("cashs":[{"p":1}],"exFee":null})";
+        QTest::newRow("first key") << row << u"title"_s << QByteArray(R"("Rate")");
+        QTest::newRow("last key") << row << u"exFee"_s << QByteArray("null");
+        QTest::newRow("list") << row << u"cashs"_s << QByteArray(R"([{"p":1}])");
+        QTest::newRow("absent") << row << u"symbol"_s << QByteArray();
+        QTest::newRow("other case") << row << u"Title"_s << QByteArray();
+        QTest::newRow("prefix") << row << u"titl"_s << QByteArray();
+        QTest::newRow("empty key") << QByteArray(R"({"":1,"a":2})") << QString() << QByteArray("1");
+        QTest::newRow("later duplicate")
+            << QByteArray(R"({"a":1,"b":2,"a":3})") << u"a"_s << QByteArray("3");
+        // Same length, first, middle and last letters.
+        QTest::newRow("keys alike")
+            << QByteArray(R"({"kAxBk":1,"kCxDk":2})") << u"kAxBk"_s << QByteArray("1");
+        QTest::newRow("escaped key")
+            << QByteArray(R"({"price":4})") << u"price"_s << QByteArray("4");
+        QTest::newRow("not ASCII")
+            << QByteArray(R"({"قیمت":1,"prïx":2,"prix":3})") << u"prïx"_s << QByteArray("2");
+        // "é" is the bytes C3 A9, which must not be read as the letters U+00C3 U+00A9.
+        QTest::newRow("letter") << QByteArray("{\"\xc3\xa9\":1,\"e\":2}") << u"\u00e9"_s
+                                << QByteArray("1");
+        QTest::newRow("letters whose codes are its bytes")
+            << QByteArray("{\"\xc3\xa9\":1,\"e\":2}") << u"\u00c3\u00a9"_s << QByteArray();
+        QTest::newRow("large object")
+            << QByteArray(R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,)"
+                          R"("k9":9,"k10":10,"k11":11,"k12":12,"k13":13,"k14":14,"k15":15,)"
+                          R"("k16":16,"k17":17,"k3":33})")
+            << u"k3"_s << QByteArray("33");
+    }
+
+    void fieldIndexFindsWhatTheObjectFinds() {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, expected);
+
+        const LinkedMap object = JsonReader::parse(json).toObject();
+        const std::optional<FieldIndex::Field> field = FieldIndex(object).find(key);
+        QCOMPARE(field.has_value(), !expected.isEmpty());
+        QCOMPARE(object.contains(key), !expected.isEmpty());
+        if (!field)
+            return;
+        QCOMPARE(field->toValue().toCompactJson(), expected);
+        QCOMPARE(field->type(), object.value(key).type());
+    }
+
+    void fieldIndexReadsValuesInPlace() {
+        const LinkedMap object =
+            JsonReader::parse(R"({"t":"Tehran","i":-7,"r":2.5,"b":false,"n":null,)"
+                              R"("u":18446744073709551615})")
+                .toObject();
+        const FieldIndex index(object);
+        QCOMPARE(index.find(u"t")->toString(), u"Tehran"_s);
+        QCOMPARE(index.find(u"i")->toInteger(), -7);
+        QCOMPARE(index.find(u"i")->toDouble(), -7.0);
+        QCOMPARE(index.find(u"r")->toDouble(), 2.5);
+        QCOMPARE(index.find(u"b")->toBool(), false);
+        QVERIFY(index.find(u"n")->isNull());
+        // Beyond a signed 64-bit integer: a real, as a JsonValue reads it.
+        QCOMPARE(index.find(u"u")->type(), JsonValue::Type::real);
+        QCOMPARE(index.find(u"u")->toDouble(), 18446744073709551615.0);
+    }
+
+    void fieldIndexOfAMapMadeInCode() {
+        LinkedMap object(Qt::CaseInsensitive);
+        object.insert(u"Price"_s, JsonValue(1.5));
+        object.insert(u"title"_s, JsonValue(u"Rate"_s));
+        const FieldIndex index(object);
+        QCOMPARE(index.find(u"price")->toDouble(), 1.5);
+        QCOMPARE(index.find(u"TITLE")->toString(), u"Rate"_s);
+        QVERIFY(!index.find(u"symbol"));
     }
 
     void nonFiniteRealsAreWrittenAsNull() {

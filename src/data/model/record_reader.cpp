@@ -4,29 +4,31 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<JsonValue> RecordReader::present(QStringView key) const {
-    std::optional<JsonValue> value = m_object.find(key);
-    if (value && value->isNull())
+using Field = FieldIndex::Field;
+
+std::optional<Field> RecordReader::present(QStringView key) const {
+    std::optional<Field> field = m_fields.find(key);
+    if (field && field->isNull())
         return std::nullopt;
-    return value;
+    return field;
 }
 
-JsonValue RecordReader::requiredValue(QStringView key) const {
-    std::optional<JsonValue> value = m_object.find(key);
-    if (!value)
+Field RecordReader::required(QStringView key) const {
+    const std::optional<Field> field = m_fields.find(key);
+    if (!field)
         fail(key, u"required but missing"_s);
-    if (value->isNull())
+    if (field->isNull())
         fail(key, u"required but null"_s);
-    return *value;
+    return *field;
 }
 
 QString RecordReader::prefix(QStringView key) const {
     return u"%1 \"%2\": "_s.arg(m_record, key);
 }
 
-QString RecordReader::expected(JsonValue::Type type, const JsonValue& actual) {
+QString RecordReader::expected(JsonValue::Type type, JsonValue::Type actual) {
     return u"expected "_s + JsonValue::describeType(type) + u", got "_s +
-           JsonValue::describeType(actual.type());
+           JsonValue::describeType(actual);
 }
 
 void RecordReader::fail(QStringView key, const QString& what) const {
@@ -37,72 +39,75 @@ void RecordReader::fail(QStringView key, qsizetype index, const QString& what) c
     throw FormatError(u"%1 \"%2\"[%3]: "_s.arg(m_record, key, QString::number(index)) + what);
 }
 
-void RecordReader::expect(QStringView key, const JsonValue& value, JsonValue::Type type) const {
-    const bool matches = type == JsonValue::Type::real ? value.isNumber() : value.type() == type;
+void RecordReader::expect(QStringView key, const Field& field, JsonValue::Type type) const {
+    const JsonValue::Type actual = field.type();
+    const bool matches = type == JsonValue::Type::real
+                             ? actual == JsonValue::Type::integer || actual == JsonValue::Type::real
+                             : actual == type;
     if (!matches)
-        fail(key, expected(type, value));
+        fail(key, expected(type, actual));
 }
 
-qint64 RecordReader::toInteger(QStringView key, const JsonValue& value) const {
-    expect(key, value, JsonValue::Type::real);
-    if (value.isInteger())
-        return value.toInteger();
-    const double whole = std::trunc(value.toDouble());
+qint64 RecordReader::toInteger(QStringView key, const Field& field) const {
+    expect(key, field, JsonValue::Type::real);
+    if (field.isInteger())
+        return field.toInteger();
+    const double whole = std::trunc(field.toDouble());
     // 2^63 itself is already out of range.
     if (!(whole >= -9223372036854775808.0 && whole < 9223372036854775808.0))
-        fail(key, u"the number %1 is out of the integer range"_s.arg(value.toDouble()));
+        fail(key, u"the number %1 is out of the integer range"_s.arg(field.toDouble()));
     return qint64(whole);
 }
 
 std::optional<QString> RecordReader::optionalText(QStringView key) const {
-    const std::optional<JsonValue> value = present(key);
-    if (!value)
+    const std::optional<Field> field = present(key);
+    if (!field)
         return std::nullopt;
-    expect(key, *value, JsonValue::Type::text);
-    return value->toString();
+    expect(key, *field, JsonValue::Type::text);
+    return field->toString();
 }
 
 QString RecordReader::text(QStringView key) const {
-    const JsonValue value = requiredValue(key);
-    expect(key, value, JsonValue::Type::text);
-    return value.toString();
+    const Field field = required(key);
+    expect(key, field, JsonValue::Type::text);
+    return field.toString();
 }
 
 std::optional<bool> RecordReader::optionalBool(QStringView key) const {
-    const std::optional<JsonValue> value = present(key);
-    if (!value)
+    const std::optional<Field> field = present(key);
+    if (!field)
         return std::nullopt;
-    expect(key, *value, JsonValue::Type::boolean);
-    return value->toBool();
+    expect(key, *field, JsonValue::Type::boolean);
+    return field->toBool();
 }
 
 bool RecordReader::boolean(QStringView key) const {
-    const JsonValue value = requiredValue(key);
-    expect(key, value, JsonValue::Type::boolean);
-    return value.toBool();
+    const Field field = required(key);
+    expect(key, field, JsonValue::Type::boolean);
+    return field.toBool();
 }
 
 std::optional<qint64> RecordReader::optionalInteger(QStringView key) const {
-    const std::optional<JsonValue> value = present(key);
-    if (!value)
+    const std::optional<Field> field = present(key);
+    if (!field)
         return std::nullopt;
-    return toInteger(key, *value);
+    return toInteger(key, *field);
 }
 
 qint64 RecordReader::integer(QStringView key) const {
-    return toInteger(key, requiredValue(key));
+    return toInteger(key, required(key));
 }
 
 std::optional<double> RecordReader::optionalReal(QStringView key) const {
-    const std::optional<JsonValue> value = present(key);
-    if (!value)
+    const std::optional<Field> field = present(key);
+    if (!field)
         return std::nullopt;
-    expect(key, *value, JsonValue::Type::real);
-    return value->toDouble();
+    expect(key, *field, JsonValue::Type::real);
+    return field->toDouble();
 }
 
 JsonNumber RecordReader::number(QStringView key) const {
-    const JsonValue value = requiredValue(key);
-    expect(key, value, JsonValue::Type::real);
-    return value.isInteger() ? JsonNumber(value.toInteger()) : JsonNumber(value.toDouble());
+    const Field field = required(key);
+    expect(key, field, JsonValue::Type::real);
+    return field.isInteger() ? JsonNumber(field.toInteger()) : JsonNumber(field.toDouble());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/json/field_index.h"
 #include "utils/json/format_error.h"
 #include "utils/json/json_number.h"
 #include "utils/json/linked_map.h"
@@ -16,7 +17,7 @@
 class RecordReader {
 public:
     RecordReader(const LinkedMap& object, QStringView record)
-        : m_object(object)
+        : m_fields(object)
         , m_record(record) {}
 
     [[nodiscard]] std::optional<QString> optionalText(QStringView key) const;
@@ -34,11 +35,11 @@ public:
     // FormatError for what it cannot take; the message then gains the record and the key.
     template <typename Read>
     [[nodiscard]] auto converted(QStringView key, Read read) const {
-        const std::optional<JsonValue> value = m_object.find(key);
-        if (!value)
+        const std::optional<FieldIndex::Field> field = m_fields.find(key);
+        if (!field)
             fail(key, QStringLiteral("required but missing"));
         try {
-            return read(*value);
+            return read(field->toValue());
         } catch (const FormatError& error) {
             throw FormatError(prefix(key) + error.message());
         }
@@ -47,12 +48,12 @@ public:
     // A nested record under key.
     template <typename Record>
     [[nodiscard]] std::optional<Record> optionalRecord(QStringView key) const {
-        const std::optional<JsonValue> value = present(key);
-        if (!value)
+        const std::optional<FieldIndex::Field> field = present(key);
+        if (!field)
             return std::nullopt;
-        expect(key, *value, JsonValue::Type::object);
+        expect(key, *field, JsonValue::Type::object);
         try {
-            return Record::fromJson(value->toObject());
+            return Record::fromJson(field->toValue().toObject());
         } catch (const FormatError& error) {
             throw FormatError(prefix(key) + error.message());
         }
@@ -61,17 +62,17 @@ public:
     // A list of nested records under key, read in order; every element must be an object.
     template <typename Record>
     [[nodiscard]] std::optional<QList<Record>> optionalList(QStringView key) const {
-        const std::optional<JsonValue> value = present(key);
-        if (!value)
+        const std::optional<FieldIndex::Field> field = present(key);
+        if (!field)
             return std::nullopt;
-        expect(key, *value, JsonValue::Type::list);
-        const JsonList elements = value->toList();
+        expect(key, *field, JsonValue::Type::list);
+        const JsonList elements = field->toValue().toList();
         QList<Record> records;
         records.reserve(elements.size());
         for (qsizetype i = 0; i < elements.size(); ++i) {
             const JsonValue& element = elements[i];
             if (!element.isObject())
-                fail(key, i, expected(JsonValue::Type::object, element));
+                fail(key, i, expected(JsonValue::Type::object, element.type()));
             try {
                 records.append(Record::fromJson(element.toObject()));
             } catch (const FormatError& error) {
@@ -83,15 +84,15 @@ public:
 
 private:
     // The value under key when it is neither missing nor null.
-    [[nodiscard]] std::optional<JsonValue> present(QStringView key) const;
-    [[nodiscard]] JsonValue requiredValue(QStringView key) const;
-    void expect(QStringView key, const JsonValue& value, JsonValue::Type type) const;
+    [[nodiscard]] std::optional<FieldIndex::Field> present(QStringView key) const;
+    [[nodiscard]] FieldIndex::Field required(QStringView key) const;
+    void expect(QStringView key, const FieldIndex::Field& field, JsonValue::Type type) const;
     [[nodiscard]] QString prefix(QStringView key) const;
-    [[nodiscard]] static QString expected(JsonValue::Type type, const JsonValue& actual);
+    [[nodiscard]] static QString expected(JsonValue::Type type, JsonValue::Type actual);
     [[noreturn]] void fail(QStringView key, const QString& what) const;
     [[noreturn]] void fail(QStringView key, qsizetype index, const QString& what) const;
-    [[nodiscard]] qint64 toInteger(QStringView key, const JsonValue& value) const;
+    [[nodiscard]] qint64 toInteger(QStringView key, const FieldIndex::Field& field) const;
 
-    const LinkedMap& m_object;
+    FieldIndex m_fields;
     QStringView m_record;
 };

@@ -167,16 +167,8 @@ JsonValue::JsonValue(JsonNode node) {
 }
 
 JsonValue::Type JsonValue::type() const {
-    if (const auto* node = std::get_if<JsonNode>(&m_data)) {
-        switch (ParsedNode::element(*node).type()) {
-        case simdjson::dom::element_type::STRING:
-            return Type::text;
-        case simdjson::dom::element_type::ARRAY:
-            return Type::list;
-        default:
-            return Type::object;
-        }
-    }
+    if (const auto* node = std::get_if<JsonNode>(&m_data))
+        return ParsedNode::type(ParsedNode::element(*node));
     return static_cast<Type>(m_data.index());
 }
 

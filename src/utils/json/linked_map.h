@@ -48,6 +48,8 @@ public:
     friend bool operator==(const LinkedMap& a, const LinkedMap& b);
 
 private:
+    friend class FieldIndex;
+
     // Small maps are searched in place; from this size on an index by normalised key is kept.
     static constexpr qsizetype indexFrom = 12;
 

@@ -29,6 +29,29 @@ inline JsonNode make(const std::shared_ptr<const ParsedJson>& document,
     return JsonNode{document, std::bit_cast<decltype(JsonNode::element)>(element)};
 }
 
+// The type a JsonValue read from element has: an integer beyond a signed 64-bit one is a real.
+inline JsonValue::Type type(simdjson::dom::element element) {
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+    case element_type::NULL_VALUE:
+        return JsonValue::Type::null;
+    case element_type::BOOL:
+        return JsonValue::Type::boolean;
+    case element_type::INT64:
+        return JsonValue::Type::integer;
+    case element_type::UINT64:
+    case element_type::DOUBLE:
+        return JsonValue::Type::real;
+    case element_type::STRING:
+        return JsonValue::Type::text;
+    case element_type::ARRAY:
+        return JsonValue::Type::list;
+    case element_type::OBJECT:
+        break;
+    }
+    return JsonValue::Type::object;
+}
+
 // A string of the document; every string in it has been checked to be UTF-8.
 inline QString text(simdjson::dom::element element) {
     const std::string_view bytes = element.get_string().value_unsafe();
