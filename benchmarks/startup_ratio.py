@@ -17,7 +17,8 @@ Figures:
                               main() -> first frame of the same pair
   peak resident memory        of the board-rows run, over the bare program's
   CPU per refresh             Zolvek's CPU time per board refresh (refresh period 2 s, 5
-                              refreshes), over the bare program's CPU time to its first frame
+                              refreshes once start-up has settled), over the bare program's
+                              CPU time to its first frame
 
 --cold gives every run a fresh home, so that nothing cached by an earlier run (the shader cache,
 the pictures) is there; by default each program runs once to warm up and then shares one home.
@@ -107,7 +108,15 @@ def cpu_per_refresh(zolvek, env, period_ms=2000, refreshes=5):
     process = subprocess.Popen([zolvek], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
-        time.sleep(3 * period_ms / 1000)  # start-up over, the board shown and refreshed once
+        # Start-up over, the board shown and refreshed: at least three periods, and then a
+        # quiet second (the splash animation and the first board can take longer than that on
+        # a loaded machine, and would count as refreshes).
+        time.sleep(3 * period_ms / 1000)
+        for _ in range(30):
+            start = cpu_ms_of(process.pid)
+            time.sleep(1)
+            if cpu_ms_of(process.pid) - start < 50:
+                break
         before = cpu_ms_of(process.pid)
         time.sleep(refreshes * period_ms / 1000)
         after = cpu_ms_of(process.pid)

@@ -3,8 +3,8 @@ import QtTest
 import Zolvek
 
 // The effects as drawn by their baked shaders, read back pixel by pixel over a white ground:
-// what the rounded clip cuts, what the mask lets through, how the soft shadow fades and how far
-// the blur spreads an edge.
+// what the rounded clip cuts, how a shimmer shape draws its band, how the soft shadow fades and
+// how far the blur spreads an edge.
 TestCase {
     id: testCase
 
@@ -39,40 +39,14 @@ TestCase {
     }
 
     Component {
-        id: maskComponent
+        id: shimmerShapeComponent
 
-        // Blue shown through a mask drawn on the left half only; neither item is itself shown.
-        Item {
-            property real maskAlpha: 1
-
-            width: 100
-            height: 60
-
-            Rectangle {
-                id: blue
-
-                anchors.fill: parent
-                color: "blue"
-                visible: false
-            }
-            Item {
-                id: mask
-
-                anchors.fill: parent
-                visible: false
-
-                Rectangle {
-                    width: 50
-                    height: 60
-                    color: "black"
-                    opacity: parent.parent.maskAlpha
-                }
-            }
-            MaskEffect {
-                anchors.fill: parent
-                source: blue
-                maskSource: mask
-            }
+        // A pill with the shimmer's band (a third of its width) where the test puts it.
+        ShimmerShape {
+            width: 90
+            height: 40
+            radius: 20
+            bandWidth: 30
         }
     }
 
@@ -159,22 +133,26 @@ TestCase {
         verify(partial >= 1)
     }
 
-    function test_mask_data() {
+    function test_shimmerShape_data() {
+        // The shape is #3A403F; the band's middle is white at a quarter, its sides clear.
+        const shine = (channel) => 0.75 * channel + 0.25 * 255
         return [
-            {tag: "opaque mask", maskAlpha: 1},
-            {tag: "half mask", maskAlpha: 0.5},
-            {tag: "clear mask", maskAlpha: 0},
+            {tag: "shape, band away", bandStart: 200, x: 45, y: 20, rgb: [0x3A, 0x40, 0x3F]},
+            {tag: "band's middle", bandStart: 30, x: 45, y: 20,
+             rgb: [shine(0x3A), shine(0x40), shine(0x3F)]},
+            {tag: "band's side", bandStart: 45, x: 45, y: 20, rgb: [0x3A, 0x40, 0x3F]},
+            {tag: "corner, band away", bandStart: 200, x: 1, y: 1, rgb: [255, 255, 255]},
+            {tag: "corner under the band", bandStart: -14, x: 1, y: 1, rgb: [255, 255, 255]},
         ]
     }
 
-    function test_mask(data) {
-        const item = createTemporaryObject(maskComponent, testCase, {maskAlpha: data.maskAlpha})
+    function test_shimmerShape(data) {
+        const item = createTemporaryObject(shimmerShapeComponent, testCase,
+                                           {bandStart: data.bandStart})
         const image = grabbed(item)
-        // Blue times the mask's alpha over white where the mask is drawn; the ground elsewhere.
-        fuzzyCompare(image.red(25, 30), 255 * (1 - data.maskAlpha), 2)
-        compare(image.blue(25, 30), 255)
-        compare(image.red(75, 30), 255)
-        compare(image.green(75, 30), 255)
+        fuzzyCompare(image.red(data.x, data.y), data.rgb[0], 3)
+        fuzzyCompare(image.green(data.x, data.y), data.rgb[1], 3)
+        fuzzyCompare(image.blue(data.x, data.y), data.rgb[2], 3)
     }
 
     function test_softShadow() {

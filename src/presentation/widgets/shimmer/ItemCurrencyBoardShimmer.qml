@@ -3,114 +3,87 @@ import Zolvek.Core
 
 // A loading placeholder in the shape of a board card: a circle at the start and two short
 // bars at the end of the first line, one bar on the second, all grey, with a lighter band
-// sweeping across them from left to right every 1.5 seconds.
+// sweeping across them from left to right every 1.5 seconds. Each shape draws its part of the
+// band itself.
 Item {
     id: placeholder
 
     // The sweep's duration, one pass.
     readonly property int period: 1500
+    // The band's width, a third of the shapes', and its left edge across them. Left to right
+    // whatever the page's direction: x is not mirrored.
+    readonly property real bandWidth: Math.max(shapes.width / 3, 1)
+    property real bandX: -bandWidth
 
     implicitHeight: card.height + AppDimens.space6
+
+    component Bar: ShimmerShape {
+        objectName: "placeholderBar"
+        width: AppDimens.placeholderWidth
+        height: AppDimens.space12
+        radius: AppDimens.space24
+    }
+
+    NumberAnimation on bandX {
+        objectName: "sweep"
+        from: -placeholder.bandWidth
+        to: shapes.width
+        duration: placeholder.period
+        loops: Animation.Infinite
+        running: placeholder.visible
+    }
 
     Rectangle {
         id: card
 
         width: parent.width
-        height: content.height + 2 * AppDimens.space16
+        height: shapes.height + 2 * AppDimens.space16
         radius: AppDimens.space16
         color: AppThemes.cardBackground
 
         Item {
-            id: content
+            id: shapes
 
+            objectName: "placeholderShapes"
             x: AppDimens.space16
             y: AppDimens.space16
             width: parent.width - 2 * AppDimens.space16
-            height: shapes.height
+            height: circle.height + AppDimens.space8 + secondLine.height
 
-            // The grey shapes; also the mask of the moving band.
-            Item {
-                id: shapes
+            ShimmerShape {
+                id: circle
 
-                width: parent.width
-                height: circle.height + AppDimens.space8 + secondLine.height
+                objectName: "placeholderCircle"
+                anchors.left: parent.left
+                width: AppDimens.space44
+                height: width
+                radius: width / 2
+                bandStart: placeholder.bandX - x
+                bandWidth: placeholder.bandWidth
+            }
+            Column {
+                id: bars
 
-                Rectangle {
-                    id: circle
+                anchors.right: parent.right
+                anchors.verticalCenter: circle.verticalCenter
+                spacing: AppDimens.space8
 
-                    objectName: "placeholderCircle"
-                    anchors.left: parent.left
-                    width: AppDimens.space44
-                    height: width
-                    radius: width / 2
-                    color: AppThemes.placeholderShapeColor
+                Bar {
+                    bandStart: placeholder.bandX - bars.x - x
+                    bandWidth: placeholder.bandWidth
                 }
-                Column {
-                    anchors.right: parent.right
-                    anchors.verticalCenter: circle.verticalCenter
-                    spacing: AppDimens.space8
-
-                    Repeater {
-                        model: 2
-
-                        Rectangle {
-                            objectName: "placeholderBar"
-                            width: AppDimens.placeholderWidth
-                            height: AppDimens.space12
-                            radius: AppDimens.space24
-                            color: AppThemes.placeholderShapeColor
-                        }
-                    }
-                }
-                Rectangle {
-                    id: secondLine
-
-                    objectName: "placeholderBar"
-                    anchors.left: parent.left
-                    y: circle.height + AppDimens.space8
-                    width: AppDimens.placeholderWidth
-                    height: AppDimens.space12
-                    radius: AppDimens.space24
-                    color: AppThemes.placeholderShapeColor
+                Bar {
+                    bandStart: placeholder.bandX - bars.x - x
+                    bandWidth: placeholder.bandWidth
                 }
             }
+            Bar {
+                id: secondLine
 
-            // The band, drawn only where the shapes are.
-            Item {
-                id: bandArea
-
-                anchors.fill: shapes
-                visible: false
-
-                Rectangle {
-                    id: band
-
-                    objectName: "shimmerBand"
-                    width: Math.max(bandArea.width / 3, 1)
-                    height: bandArea.height
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0.0; color: AppThemes.placeholderShineEdgeColor }
-                        GradientStop { position: 0.5; color: AppThemes.placeholderShineColor }
-                        GradientStop { position: 1.0; color: AppThemes.placeholderShineEdgeColor }
-                    }
-
-                    // Left to right whatever the page's direction: x is not mirrored.
-                    NumberAnimation on x {
-                        objectName: "sweep"
-                        from: -band.width
-                        to: bandArea.width
-                        duration: placeholder.period
-                        loops: Animation.Infinite
-                        running: placeholder.visible
-                    }
-                }
-            }
-            MaskEffect {
-                objectName: "shimmerMask"
-                anchors.fill: shapes
-                source: bandArea
-                maskSource: shapes
+                anchors.left: parent.left
+                y: circle.height + AppDimens.space8
+                bandStart: placeholder.bandX - x
+                bandWidth: placeholder.bandWidth
             }
         }
     }

@@ -170,29 +170,38 @@ TestCase {
         const circle = findChild(shimmer, "placeholderCircle")
         compare(circle.width, AppDimens.space44)
         compare(circle.radius, circle.width / 2)
-        const band = findChild(shimmer, "shimmerBand")
+        const shapes = findChild(shimmer, "placeholderShapes")
         const sweep = findChild(shimmer, "sweep")
-        // The band is shown only through the shapes: masked by the item holding them, and not
-        // drawn on its own.
-        const mask = findChild(shimmer, "shimmerMask")
-        verify(mask.source === band.parent)
-        verify(!band.parent.visible)
-        verify(mask.maskSource === circle.parent)
-        compare(mask.width, circle.parent.width)
-        compare(mask.height, circle.parent.height)
         compare(sweep.duration, 1500)
         verify(sweep.loops < 0, "loops forever")
         verify(sweep.running)
+        compare(shimmer.bandWidth, shapes.width / 3)
+        // Every shape draws the same band: its start is the band's, seen from the shape.
+        const bars = []
+        for (let i = 0; i < shapes.children.length; ++i) {
+            const child = shapes.children[i]
+            if (child.objectName === "placeholderBar")
+                bars.push(child)
+            for (let j = 0; j < child.children.length; ++j) {
+                if (child.children[j].objectName === "placeholderBar")
+                    bars.push(child.children[j])
+            }
+        }
+        compare(bars.length, 3)
+        for (const shape of [circle].concat(bars)) {
+            fuzzyCompare(shape.bandStart, shimmer.bandX - shape.mapToItem(shapes, 0, 0).x, 0.5)
+            compare(shape.bandWidth, shimmer.bandWidth)
+        }
         // Left to right, and again: sampled until the band has been seen doing both.
-        let previous = band.x
+        let previous = shimmer.bandX
         let wrapped = false
         let advanced = false
         tryVerify(() => {
-            if (band.x > previous)
+            if (shimmer.bandX > previous)
                 advanced = true
-            else if (band.x < previous)
+            else if (shimmer.bandX < previous)
                 wrapped = true
-            previous = band.x
+            previous = shimmer.bandX
             return advanced && wrapped
         }, settleTimeout, "the band moves right and starts again")
     }
