@@ -24,6 +24,8 @@ quint32 signatureOf(QStringView key) {
            quint32(key[size / 2].unicode()) << 8 ^ quint32(key[size - 1].unicode());
 }
 
+// Whether key, all ASCII, is the bytes. A letter beyond ASCII never matches a byte, whose value
+// it may share: its UTF-8 bytes are others.
 bool sameAscii(QStringView key, const char* bytes) {
     return std::equal(key.begin(), key.end(), bytes, [](QChar unit, char byte) {
         return unit.unicode() < 0x80 && unit.unicode() == char16_t(quint8(byte));

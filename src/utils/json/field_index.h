@@ -4,7 +4,6 @@
 
 #include <QVarLengthArray>
 
-#include <memory>
 #include <optional>
 
 // The keys of one object gathered in one pass, for reading many of its fields: a look-up then
