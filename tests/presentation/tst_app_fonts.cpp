@@ -7,12 +7,16 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainterPath>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRawFont>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QtEndian>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -100,23 +104,19 @@ private Q_SLOTS:
                  QStringList({notoSansArabic.toLower(), notoSans.toLower()}));
     }
 
+    // Every icon the program names, from IconGlyph's own table.
     void iconFontHasGlyph_data() {
         QTest::addColumn<char32_t>("codePoint");
-        QTest::addRow("share") << char32_t(AppFonts::Share);
-        QTest::addRow("logo") << char32_t(AppFonts::Logo);
-        QTest::addRow("terms") << char32_t(AppFonts::Terms);
-        QTest::addRow("contact") << char32_t(AppFonts::Contact);
-        QTest::addRow("arrow back") << char32_t(AppFonts::ArrowBack);
-        QTest::addRow("arrow forward") << char32_t(AppFonts::ArrowForward);
-        QTest::addRow("error outline") << char32_t(AppFonts::ErrorOutline);
-        QTest::addRow("email") << char32_t(AppFonts::Email);
-        QTest::addRow("web") << char32_t(AppFonts::Web);
-        QTest::addRow("add") << char32_t(AppFonts::Add);
-        QTest::addRow("close") << char32_t(AppFonts::Close);
-        QTest::addRow("chevron right") << char32_t(AppFonts::ChevronRight);
-        QTest::addRow("attach money") << char32_t(AppFonts::AttachMoney);
-        QTest::addRow("menu") << char32_t(AppFonts::Menu);
-        QTest::addRow("refresh") << char32_t(AppFonts::Refresh);
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/"_s);
+        QQmlComponent component(&engine);
+        component.setData("import Zolvek\nIconGlyph {}", QUrl());
+        const std::unique_ptr<QObject> glyph(component.create());
+        QVERIFY2(glyph, qPrintable(component.errorString()));
+        const QVariantMap codePoints = glyph->property("codePoints").toMap();
+        QCOMPARE(codePoints.size(), 15);
+        for (auto [name, codePoint] : codePoints.asKeyValueRange())
+            QTest::newRow(qPrintable(name)) << char32_t(codePoint.toUInt());
     }
 
     void iconFontHasGlyph() {

@@ -14,26 +14,8 @@ public:
     static constexpr QStringView englishFamily = u"iranSansEn";
     // Noto Sans Arabic first, Noto Sans for Latin text inside Persian.
     static constexpr QStringView persianFamily = u"iranSansFa";
-    // Our own icon font; its glyphs sit at the code points of Icon.
+    // Our own icon font; IconGlyph.qml names its glyphs' code points.
     static constexpr QStringView iconFamily = u"Zolvek-Icons";
-
-    enum Icon : char32_t {
-        Share = 0xE900,
-        Logo = 0xE901,
-        Terms = 0xE902,
-        Contact = 0xE903,
-        ArrowBack = 0xE904,
-        ArrowForward = 0xE905,
-        ErrorOutline = 0xE906,
-        Email = 0xE907,
-        Web = 0xE908,
-        Add = 0xE909,
-        Close = 0xE90A,
-        ChevronRight = 0xE90B,
-        AttachMoney = 0xE90C,
-        Menu = 0xE90D,
-        Refresh = 0xE90E,
-    };
 
     // Loads the bundled faces into the application's font database and maps the two text
     // families onto them. Needs a QGuiApplication. Returns false, with the reason in errorText,
