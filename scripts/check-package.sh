@@ -63,12 +63,15 @@ timing=$(env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" \
 [[ $timing =~ rows=([1-9][0-9]*) ]] || fail "no rows on the board: $timing"
 echo "unpacked program: $timing"
 
-# Installed and removed by dpkg, leaving nothing behind.
+# Installed and removed by the package manager, leaving nothing behind. apt-get waits for the dpkg lock when another
+# package manager holds it instead of failing at once.
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" dpkg -i "$deb" >/dev/null
+apt_get=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq)
+echo "check-package: installing the package (waiting up to 10 minutes for the package manager's lock)"
+"${apt_get[@]}" install --no-install-recommends "$(realpath "$deb")" >/dev/null
 [[ $(/usr/bin/zolvek --version) == "zolvek $version" ]] || fail "installed --version"
-"${sudo_cmd[@]}" dpkg -r zolvek >/dev/null
+"${apt_get[@]}" remove zolvek >/dev/null
 [[ ! -e /usr/bin/zolvek && ! -e /usr/share/applications/app.zolvek.Zolvek.desktop ]] ||
     fail "files left after removal"
 echo "check-package: all checks passed"

@@ -174,6 +174,31 @@ QString formatNumber(const QVariant& value, int decimals) {
     }
 }
 
+int priceDecimals(double value) {
+    const double magnitude = std::abs(value);
+    if (!(magnitude > 0 && magnitude < 0.001))
+        return 4;
+    return 2 - int(std::floor(std::log10(magnitude)));
+}
+
+QString formatPrice(const QVariant& value, bool whole) {
+    if (whole)
+        return formatNumber(value, 0);
+    double number = 0;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        number = parsePlainDecimal(value.toString());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        number = value.toDouble();
+        break;
+    default:
+        break; // integers are never below 0.001 in magnitude; anything else gives ""
+    }
+    return formatNumber(value, priceDecimals(number));
+}
+
 void setDefaultFormattingLocale(const QString& languageCode) {
     const bool persian = QLocale(languageCode).language() == QLocale::Persian;
     const QLocale locale = persian ? QLocale(QLocale::Persian, QLocale::Iran)
@@ -196,6 +221,10 @@ Formatters* Formatters::create(QQmlEngine*, QJSEngine*) {
 
 QString Formatters::formatNumber(const QVariant& value, int decimals) const {
     return ::formatNumber(value, decimals);
+}
+
+QString Formatters::formatPrice(const QVariant& value, bool whole) const {
+    return ::formatPrice(value, whole);
 }
 
 QString Formatters::formatDateTime(const QDateTime& time, const QString& format) const {

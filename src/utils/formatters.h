@@ -18,6 +18,15 @@ class QQmlEngine;
 // carries no sign.
 [[nodiscard]] QString formatNumber(const QVariant& value, int decimals = 0);
 
+// The fraction digits of a price that is not shown as whole Toman: four, and for a non-zero price
+// below 0.001 in magnitude 2 - floor(log10 |value|), its first three significant digits
+// (0.0000121, 0.000807), so that a tiny price never reads as a missing one (0.0000).
+[[nodiscard]] int priceDecimals(double value);
+
+// A price as the pages and the print table show it: a whole Toman amount when `whole`, else
+// with priceDecimals() fraction digits. The value is read as formatNumber() reads it.
+[[nodiscard]] QString formatPrice(const QVariant& value, bool whole);
+
 // The default formatting locale for an interface language: fa_IR for "fa", en_US for every
 // other code. The program starts with en_US, whatever the system's locale.
 void setDefaultFormattingLocale(const QString& languageCode);
@@ -38,6 +47,7 @@ public:
 
     [[nodiscard]] Formatters* current() { return this; }
     Q_INVOKABLE [[nodiscard]] QString formatNumber(const QVariant& value, int decimals = 0) const;
+    Q_INVOKABLE [[nodiscard]] QString formatPrice(const QVariant& value, bool whole) const;
     // A time written with a QDateTime format ("yyyy-MM-dd HH:mm"), in the digits of the default
     // formatting locale.
     Q_INVOKABLE [[nodiscard]] QString formatDateTime(const QDateTime& time,

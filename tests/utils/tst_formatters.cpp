@@ -123,6 +123,43 @@ private Q_SLOTS:
         setDefaultFormattingLocale(u"en"_s);
     }
 
+    // Below 0.001 a price keeps three significant digits instead of four fixed decimals;
+    // formatNumber itself still rounds 0.00005 to 0.0001 when asked for four.
+    void tinyPricesKeepThreeSignificantDigits_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("english");
+        QTest::addRow("a dollar") << QVariant(1.08503) << false << u"1.0850"_s;
+        QTest::addRow("just at 0.001") << QVariant(0.001) << false << u"0.0010"_s;
+        QTest::addRow("just below 0.001") << QVariant(0.000999) << false << u"0.000999"_s;
+        QTest::addRow("dinar in dollars") << QVariant(0.00080712) << false << u"0.000807"_s;
+        QTest::addRow("toman in dollars") << QVariant(1.21271e-05) << false << u"0.0000121"_s;
+        QTest::addRow("a power of ten") << QVariant(0.0001) << false << u"0.000100"_s;
+        QTest::addRow("rounds at the third digit")
+            << QVariant(0.00012345) << false << u"0.000123"_s;
+        QTest::addRow("negative") << QVariant(-0.0000456) << false << u"-0.0000456"_s;
+        QTest::addRow("text") << QVariant(u"0.0000121"_s) << false << u"0.0000121"_s;
+        QTest::addRow("zero") << QVariant(0.0) << false << u"0.0000"_s;
+        QTest::addRow("missing price as text") << QVariant(u"null"_s) << false << u"0.0000"_s;
+        QTest::addRow("integer") << QVariant(12) << false << u"12.0000"_s;
+        QTest::addRow("whole Toman") << QVariant(89513.4) << true << u"89,513"_s;
+        QTest::addRow("tiny whole Toman") << QVariant(0.00001) << true << u"0"_s;
+        QTest::addRow("not a value") << QVariant() << false << QString();
+    }
+
+    void tinyPricesKeepThreeSignificantDigits() {
+        QFETCH(QVariant, value);
+        QFETCH(bool, whole);
+        QFETCH(QString, english);
+
+        setDefaultFormattingLocale(u"en"_s);
+        QCOMPARE(formatPrice(value, whole), english);
+        QCOMPARE(Formatters::instance().formatPrice(value, whole), english);
+        setDefaultFormattingLocale(u"fa"_s);
+        QCOMPARE(formatPrice(value, whole), persian(english));
+        setDefaultFormattingLocale(u"en"_s);
+    }
+
     void persianSymbolsAreCldrs() {
         setDefaultFormattingLocale(u"fa"_s);
         QCOMPARE(formatNumber(u"-1234567.5"_s, 2), u"\u200E\u2212۱٬۲۳۴٬۵۶۷٫۵۰"_s);
