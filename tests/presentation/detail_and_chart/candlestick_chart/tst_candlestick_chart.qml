@@ -221,7 +221,11 @@ Item {
                 { tag: "room for both ends", low: 52.5, high: 147.5, height: 400,
                   kept: ["51", "60", "140", "149"], leftOut: [] },
                 { tag: "ends crowding steps", low: 0.5, high: 100.5, height: 222,
-                  kept: ["0", "20", "40", "60", "80", "100"], leftOut: ["-2", "103"] }
+                  kept: ["0", "20", "40", "60", "80", "100"], leftOut: ["-2", "103"] },
+                // The top end's line lies just one label height above the step line of 100:
+                // its label would sit on the step's.
+                { tag: "an end one label height above a step", endAbove100: true, height: 222,
+                  kept: ["0", "100"], leftOut: [] }
             ]
         }
 
@@ -231,6 +235,16 @@ Item {
                 ["2025-07-03 10:00:00", row.high, row.high, row.high, row.high]
             ], "en"))
             chart.height = row.height
+            if (row.endAbove100) {
+                const h = chart.leftLabelRects()[0].height
+                const p = chart.plotArea().height
+                // On 0..maxY, the line of 100 lies (maxY - 100) / maxY * p below the top.
+                const maxY = 100 * p / (p - h - 1e-6)
+                chart.chartData = ChartFixture.data([], 0, maxY, 20, [])
+                verify(Math.abs(chart.yForValue(100) - chart.yForValue(maxY) - h) < 1e-3)
+                verify(chart.leftLabels().indexOf(String(Math.round(maxY))) < 0,
+                       chart.leftLabels().join(" "))
+            }
             const labels = chart.leftLabels()
             const rects = chart.leftLabelRects()
             compare(rects.length, labels.length)
@@ -240,7 +254,8 @@ Item {
                 verify(a.y >= 0 && a.y + a.height <= chart.height, labels[i] + " inside")
                 for (let j = i + 1; j < rects.length; ++j) {
                     const b = rects[j]
-                    verify(a.y + a.height < b.y || b.y + b.height < a.y,
+                    // At least a pixel apart.
+                    verify(a.y + a.height + 1 <= b.y || b.y + b.height + 1 <= a.y,
                            labels[i] + " touches " + labels[j] + " in " + labels.join(" "))
                 }
             }
