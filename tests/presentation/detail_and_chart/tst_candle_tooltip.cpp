@@ -164,7 +164,9 @@ private Q_SLOTS:
             textLine.setLineWidth(1000);
             layout.endLayout();
 
-            const auto [open, close] = isolates(line).first();
+            const auto spans = isolates(line);
+            QCOMPARE(spans.size(), 1);
+            const auto [open, close] = spans.first();
             // Between each two characters of the number, the cursor moves to the right.
             for (qsizetype i = open + 2; i < close - 1; ++i)
                 QVERIFY2(textLine.cursorToX(int(i)) < textLine.cursorToX(int(i + 1)),

@@ -45,6 +45,8 @@ void CandlestickChart::setChartData(const BarChartData& data) {
     m_data = data;
     if (m_highlightedGroup >= m_data.groupCount())
         setHighlightedGroup(-1);
+    else if (m_highlightedGroup >= 0)
+        Q_EMIT highlightedGroupChanged(); // the same group, with a tooltip of the new data
     updateLeftAxisWidth();
     Q_EMIT chartDataChanged();
     update();

@@ -23,6 +23,16 @@ Item {
         }
     }
 
+    // What a page would show of the chart's tooltip, through a binding.
+    Component {
+        id: boundTooltip
+
+        Text {
+            property CandlestickChart source
+            text: source ? source.tooltipText : ""
+        }
+    }
+
     TestCase {
         name: "CandlestickChart"
         when: windowShown
@@ -160,6 +170,18 @@ Item {
             tryCompare(chart, "highlightedGroup", 0)
             mouseMove(root, 590, 290)
             tryCompare(chart, "highlightedGroup", -1)
+        }
+
+        // New data for the same candles (a change of language) rewrites the tooltip shown.
+        function test_tooltipFollowsALanguageChange() {
+            const chart = makeChart(hourly(3, "en"))
+            const shown = createTemporaryObject(boundTooltip, root, { source: chart })
+            chart.highlightAt(chart.xForGroup(1), chart.yForValue(100))
+            verify(shown.text.indexOf("\nHigh: ") > 0, shown.text)
+            chart.chartData = hourly(3, "fa")
+            compare(chart.highlightedGroup, 1)
+            verify(shown.text.indexOf("\nسقف: ") > 0, shown.text)
+            compare(shown.text, chart.tooltipText)
         }
 
         // Over the first, a middle and the last candle, in both directions, the tooltip stands
