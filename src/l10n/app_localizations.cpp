@@ -95,6 +95,8 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("chartSummary"),
             QT_TRID_NOOP("updatedAt"),
             QT_TRID_NOOP("updating"),
+            QT_TRID_NOOP("candleOpen"),
+            QT_TRID_NOOP("candleClose"),
         };
         QStringList result;
         for (const char* id : list)

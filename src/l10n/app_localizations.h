@@ -77,6 +77,10 @@ public:
     // what the line says while a new answer is awaited.
     [[nodiscard]] QString updatedAt() const { return m_texts[idUpdatedAt]; }
     [[nodiscard]] QString updating() const { return m_texts[idUpdating]; }
+    // A candle's first and last price of its hour, as the chart's tooltip names them; not
+    // close(), which names the close button.
+    [[nodiscard]] QString candleOpen() const { return m_texts[idCandleOpen]; }
+    [[nodiscard]] QString candleClose() const { return m_texts[idCandleClose]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -149,6 +153,8 @@ private:
         idChartSummary,
         idUpdatedAt,
         idUpdating,
+        idCandleOpen,
+        idCandleClose,
         messageCount
     };
 

@@ -70,6 +70,8 @@ class L10n : public QObject {
     Q_PROPERTY(QString chartSummary READ chartSummary NOTIFY languageChanged)
     Q_PROPERTY(QString updatedAt READ updatedAt NOTIFY languageChanged)
     Q_PROPERTY(QString updating READ updating NOTIFY languageChanged)
+    Q_PROPERTY(QString candleOpen READ candleOpen NOTIFY languageChanged)
+    Q_PROPERTY(QString candleClose READ candleClose NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -146,6 +148,8 @@ public:
     [[nodiscard]] QString chartSummary() const { return m_catalogue->chartSummary(); }
     [[nodiscard]] QString updatedAt() const { return m_catalogue->updatedAt(); }
     [[nodiscard]] QString updating() const { return m_catalogue->updating(); }
+    [[nodiscard]] QString candleOpen() const { return m_catalogue->candleOpen(); }
+    [[nodiscard]] QString candleClose() const { return m_catalogue->candleClose(); }
 
 Q_SIGNALS:
     void languageChanged();

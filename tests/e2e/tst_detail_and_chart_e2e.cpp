@@ -11,6 +11,7 @@
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/widgets/chart/candlestick_chart.h"
 #include "startup/app_startup.h"
+#include "utils/formatters.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -145,6 +146,21 @@ void TestDetailAndChartEndToEnd::aPlainRowOpensItsChartWithCandles() {
     QVERIFY(controller->lowestLow() > 0);
     QVERIFY(controller->lowestLow() <= controller->lastClose());
     QVERIFY(controller->lastClose() <= controller->highestHigh());
+
+    // The pointer over the last candle shows its prices, each number whole, inside the plot.
+    const int last = chart->chartData().groupCount() - 1;
+    const QPointF overLast(chart->xForGroup(last), chart->plotArea().center().y());
+    QTest::mouseMove(m_window, chart->mapToScene(overLast).toPoint());
+    QTRY_COMPARE(chart->highlightedGroup(), last);
+    const TimeSeriesValues& candle = controller->candles().at(last);
+    const QString tooltip = chart->tooltipText();
+    for (const auto& [label, value] :
+         {std::pair{u"Open: "_s, candle.open()}, std::pair{u"High: "_s, candle.high()},
+          std::pair{u"Low: "_s, candle.low()}, std::pair{u"Close: "_s, candle.close()}}) {
+        const QString line = label + QChar(0x2066) + formatPrice(value, false) + QChar(0x2069);
+        QVERIFY2(tooltip.split(u'\n').contains(line), qPrintable(tooltip));
+    }
+    QVERIFY(chart->plotArea().contains(chart->tooltipRect()));
 
     // The header shows the summary at four decimals; the spinner and the error are gone.
     QQuickItem* lastClose = visibleItem(m_window, u"lastClose"_s);

@@ -187,6 +187,14 @@
         <source>Updating…</source>
         <translation>جارٍ التحديث…</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <translation>الافتتاح</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <translation>الإغلاق</translation>
+    </message>
     <message id="minutesAgo" numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>

@@ -187,6 +187,14 @@
         <source>Updating…</source>
         <translation>Wird aktualisiert…</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <translation>Eröffnung</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <translation>Schluss</translation>
+    </message>
     <message id="minutesAgo" numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>

@@ -187,6 +187,14 @@
         <source>Updating…</source>
         <translation>Updating…</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
     <message id="minutesAgo" numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>

@@ -187,6 +187,14 @@
         <source>Updating…</source>
         <translation>در حال به‌روزرسانی…</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <translation>بازگشایی</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <translation>پایانی</translation>
+    </message>
     <message id="minutesAgo" numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>

@@ -187,6 +187,14 @@
         <source>Updating…</source>
         <translation>تازه کېږي…</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <translation>پرانیستل</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <translation>تړل</translation>
+    </message>
     <message id="minutesAgo" numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>

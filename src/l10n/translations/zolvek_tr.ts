@@ -187,6 +187,14 @@
         <source>Updating…</source>
         <translation>Güncelleniyor…</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <translation>Açılış</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <translation>Kapanış</translation>
+    </message>
     <message id="minutesAgo" numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>

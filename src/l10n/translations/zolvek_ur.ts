@@ -187,6 +187,14 @@
         <source>Updating…</source>
         <translation>تازہ کاری ہو رہی ہے…</translation>
     </message>
+    <message id="candleOpen">
+        <source>Open</source>
+        <translation>آغاز</translation>
+    </message>
+    <message id="candleClose">
+        <source>Close</source>
+        <translation>اختتام</translation>
+    </message>
     <message id="minutesAgo" numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>

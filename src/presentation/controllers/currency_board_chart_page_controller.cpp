@@ -2,13 +2,16 @@
 
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "l10n/l10n.h"
+#include "platform/app_locale.h"
 #include "platform/navigation_arguments.h"
 #include "platform/navigator.h"
 #include "platform/uncaught_errors.h"
 #include "presentation/resource/app_dimens.h"
 #include "presentation/theme/app_theme.h"
+#include "presentation/widgets/chart/candle_tooltip.h"
 #include "presentation/widgets/chart/chart_axis.h"
 #include "presentation/widgets/chart/chart_geometry.h"
+#include "utils/formatters.h"
 #include "utils/log_service.h"
 
 #include <QPointer>
@@ -57,6 +60,11 @@ CurrencyBoardChartPageController::CurrencyBoardChartPageController(Dependencies 
     Q_ASSERT(m_dependencies.navigator);
     // The bar widths come from the size table, which is recomputed after a language change.
     connect(&AppDimens::instance(), &AppDimens::changed, this,
+            &CurrencyBoardChartPageController::chartDataChanged);
+    // The tooltips are written in the current language and formatting locale.
+    connect(&L10n::instance(), &L10n::languageChanged, this,
+            &CurrencyBoardChartPageController::chartDataChanged);
+    connect(&Formatters::instance(), &Formatters::localeChanged, this,
             &CurrencyBoardChartPageController::chartDataChanged);
 }
 
@@ -190,6 +198,12 @@ BarChartData CurrencyBoardChartPageController::chartDataFor(const QList<TimeSeri
     data.bottomLabels.reserve(candles.size());
     for (qsizetype i = 0; i < candles.size(); ++i)
         data.bottomLabels.append(ChartAxis::bottomLabel(double(i), candles));
+    const auto texts = L10n::instance().localizations();
+    data.tooltips.reserve(candles.size());
+    for (const auto& candle : candles)
+        data.tooltips.append(CandleTooltip::lines(candle, *texts));
+    data.textDirection =
+        AppLocale::isRightToLeft(texts->languageCode()) ? Qt::RightToLeft : Qt::LeftToRight;
     return data;
 }
 

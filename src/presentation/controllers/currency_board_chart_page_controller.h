@@ -41,7 +41,8 @@ class CurrencyBoardChartPageController : public Controller {
     Q_PROPERTY(double lastClose READ lastClose NOTIFY summaryChanged)
     Q_PROPERTY(double highestHigh READ highestHigh NOTIFY summaryChanged)
     Q_PROPERTY(double lowestLow READ lowestLow NOTIFY summaryChanged)
-    // What the chart item draws: buildGroups(), the value range and the bottom labels.
+    // What the chart item draws: buildGroups(), the value range, the bottom labels and the
+    // tooltips.
     Q_PROPERTY(BarChartData chartData READ chartData NOTIFY chartDataChanged)
     // How old the candles are: the time of the last answer handled.
     Q_PROPERTY(PriceAge* priceAge READ priceAge CONSTANT)
@@ -81,7 +82,8 @@ public:
     [[nodiscard]] QList<ChartBarGroup> buildGroups() const;
     [[nodiscard]] static QList<ChartBarGroup> buildGroups(const QList<TimeSeriesValues>& candles,
                                                           double wickWidth, double bodyWidth);
-    // The chart of these candles with this summary: groups, value range and bottom labels.
+    // The chart of these candles with this summary: groups, value range, bottom labels, and the
+    // candles' tooltips in the current language and formatting locale.
     [[nodiscard]] static BarChartData chartDataFor(const QList<TimeSeriesValues>& candles,
                                                    double highestHigh, double lowestLow,
                                                    double wickWidth, double bodyWidth);

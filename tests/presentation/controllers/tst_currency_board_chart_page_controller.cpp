@@ -6,6 +6,7 @@
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
 #include "presentation/controllers/currency_board_chart_page_controller.h"
+#include "utils/formatters.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +40,11 @@ TimeSeriesValues candle(const QString& time, double open, double high, double lo
                              .high = high,
                              .low = low,
                              .close = close});
+}
+
+// A number as the chart's tooltip isolates it.
+QString isolated(const QString& number) {
+    return QChar(0x2066) + number + QChar(0x2069);
 }
 
 QList<double> closesOf(const QList<TimeSeriesValues>& candles) {
@@ -89,6 +95,7 @@ private:
 private Q_SLOTS:
     void init() {
         L10n::instance().setLanguage(u"en"_s);
+        setDefaultFormattingLocale(u"en"_s);
         m_finance = std::make_unique<FinanceFixture>();
         m_finance->answer(seriesPath, 200, series);
         m_controllers = std::make_unique<ControllerRegistry>();
@@ -244,6 +251,32 @@ private Q_SLOTS:
         const auto& request = m_finance->server.requests().constLast();
         QCOMPARE(request.path, QByteArray(seriesPath));
         QCOMPARE(request.query, QByteArray("symbol=EUR%2FUSD&interval=1h&range=25"));
+    }
+
+    // The tooltip of every fetched candle, in the language shown; a change of language or of the
+    // formatting locale hands the chart new ones.
+    void chartDataCarriesTheTooltipsInTheCurrentLanguage() {
+        auto controller = opened();
+        QTRY_VERIFY(!controller->isLoading());
+        BarChartData data = controller->chartData();
+        QCOMPARE(data.textDirection, Qt::LeftToRight);
+        QCOMPARE(data.tooltips.size(), 3);
+        QCOMPARE(
+            data.tooltips.at(0),
+            (QStringList{isolated(u"10:00"_s), u"Open: "_s + isolated(u"1.0800"_s),
+                         u"High: "_s + isolated(u"1.0815"_s), u"Low: "_s + isolated(u"1.0790"_s),
+                         u"Close: "_s + isolated(u"1.0810"_s)}));
+
+        QSignalSpy changed(controller.get(), &CurrencyBoardChartPageController::chartDataChanged);
+        L10n::instance().setLanguage(u"fa"_s);
+        QVERIFY(!changed.isEmpty());
+        const qsizetype afterLanguage = changed.size();
+        setDefaultFormattingLocale(u"fa"_s);
+        QVERIFY(changed.size() > afterLanguage);
+        data = controller->chartData();
+        QCOMPARE(data.textDirection, Qt::RightToLeft);
+        QCOMPARE(data.tooltips.at(2).at(0), isolated(u"۱۲:۰۰"_s));
+        QCOMPARE(data.tooltips.at(2).at(2), u"سقف: "_s + isolated(u"۱٫۰۸۶۱"_s));
     }
 
     void aSeriesWithoutValuesIsEmptyButStartsTheTimer() {

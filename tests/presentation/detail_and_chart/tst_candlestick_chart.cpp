@@ -1,12 +1,18 @@
 // Qt Quick tests of the candle chart item: its geometry for a known set of bars, the tooltip
-// of the bar under the pointer, and a value range of no height. The QML cases live in
-// candlestick_chart/; the singleton ChartFixture (module Zolvek.Test) builds their data.
+// of the candle under the pointer and where it stands, the value labels, and a value range of
+// no height. The QML cases live in candlestick_chart/; the singleton ChartFixture (module
+// Zolvek.Test) builds their data.
 
+#include "l10n/l10n.h"
+#include "presentation/controllers/currency_board_chart_page_controller.h"
 #include "presentation/widgets/chart/bar_chart_data.h"
 #include "utils/formatters.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +41,28 @@ public:
         data.step = step;
         data.bottomLabels = bottomLabels;
         return data;
+    }
+
+    // The chart data the chart page gets for these candles ([time, open, high, low, close],
+    // oldest first) in this language, tooltips included.
+    Q_INVOKABLE BarChartData candles(const QVariantList& candles, const QString& language) const {
+        L10n::instance().setLanguage(language);
+        setDefaultFormattingLocale(language);
+        QList<TimeSeriesValues> values;
+        double highest = -std::numeric_limits<double>::infinity();
+        double lowest = std::numeric_limits<double>::infinity();
+        for (const QVariant& entry : candles) {
+            const QVariantList c = entry.toList();
+            values.append(
+                TimeSeriesValues({.datetime = PreciseDateTime::parse(c.value(0).toString()),
+                                  .open = c.value(1).toDouble(),
+                                  .high = c.value(2).toDouble(),
+                                  .low = c.value(3).toDouble(),
+                                  .close = c.value(4).toDouble()}));
+            highest = std::max(highest, values.constLast().high());
+            lowest = std::min(lowest, values.constLast().low());
+        }
+        return CurrencyBoardChartPageController::chartDataFor(values, highest, lowest, 2, 14);
     }
 };
 

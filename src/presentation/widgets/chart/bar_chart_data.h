@@ -8,8 +8,9 @@
 #include <QStringList>
 
 // Everything a bar chart draws: the groups, the fixed value range with the step of its
-// horizontal grid, and one bottom label per group (empty where a group has none). A value
-// that passes through QML unchanged, from the controller to the chart item.
+// horizontal grid, one bottom label per group (empty where a group has none), and per group the
+// lines of its tooltip, written in one direction (none: no tooltip for that group). A value that
+// passes through QML unchanged, from the controller to the chart item.
 class BarChartData {
     Q_GADGET
     Q_PROPERTY(int groupCount READ groupCount)
@@ -24,6 +25,8 @@ public:
     double maxY = 1;
     double step = 0.2;
     QStringList bottomLabels;
+    QList<QStringList> tooltips;
+    Qt::LayoutDirection textDirection = Qt::LeftToRight;
 
     [[nodiscard]] int groupCount() const { return int(groups.size()); }
 

@@ -1,10 +1,10 @@
 #include "presentation/widgets/chart/candlestick_chart.h"
 
 #include "presentation/widgets/chart/chart_axis.h"
-#include "utils/formatters.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,8 @@ namespace {
 // More grid lines than this would only be a smear of pixels; such a step draws none.
 constexpr int maxGridLines = 200;
 constexpr qreal labelGap = 4;
+// The least room between two value labels.
+constexpr qreal labelSpacing = 2;
 constexpr qreal tooltipPadding = 6;
 constexpr qreal tooltipDistance = 6;
 
@@ -43,6 +45,8 @@ void CandlestickChart::setChartData(const BarChartData& data) {
     m_data = data;
     if (m_highlightedGroup >= m_data.groupCount())
         setHighlightedGroup(-1);
+    else if (m_highlightedGroup >= 0)
+        Q_EMIT highlightedGroupChanged(); // the same group, with a tooltip of the new data
     updateLeftAxisWidth();
     Q_EMIT chartDataChanged();
     update();
@@ -181,21 +185,35 @@ QList<double> CandlestickChart::gridValues() const {
     return values;
 }
 
+QRectF CandlestickChart::valueLabelRect(double value) const {
+    // Where paintLabels() draws it: centred on the value's line, but kept inside the item.
+    const qreal height = labelHeight();
+    const qreal top =
+        std::clamp(yForValue(value) - height / 2, 0.0, std::max(0.0, this->height() - height));
+    return QRectF(0, top, std::max<qreal>(0, m_leftAxisWidth - labelGap), height);
+}
+
 QList<CandlestickChart::AxisLabel> CandlestickChart::valueLabels() const {
     QList<AxisLabel> labels;
-    const qreal minimumGap = labelHeight();
-    auto fits = [&](double value) {
-        const qreal y = yForValue(value);
+    // Judged by the rectangles drawn, not by the values: near the item's edges a label is
+    // pushed inwards and can meet one that its value alone keeps clear of.
+    auto clear = [&](const QRectF& rect) {
         return std::none_of(labels.cbegin(), labels.cend(), [&](const AxisLabel& label) {
-            return std::abs(yForValue(label.value) - y) < minimumGap;
+            return rect.top() < label.rect.bottom() + labelSpacing &&
+                   label.rect.top() < rect.bottom() + labelSpacing;
         });
     };
+    auto add = [&](double value) {
+        const QRectF rect = valueLabelRect(value);
+        if (clear(rect))
+            labels.append({value, ChartAxis::leftLabel(value, m_data.step), rect});
+    };
     for (const double value : gridValues())
-        labels.append({value, ChartAxis::leftLabel(value, m_data.step)});
-    // The two ends of the axis too, where they do not crowd a grid label.
+        add(value);
+    // The two ends of the axis too, where they keep clear of every step label.
     for (const double end : {m_data.minY, m_data.maxY}) {
-        if (std::isfinite(end) && fits(end))
-            labels.append({end, ChartAxis::leftLabel(end, m_data.step)});
+        if (std::isfinite(end))
+            add(end);
     }
     return labels;
 }
@@ -205,6 +223,13 @@ QStringList CandlestickChart::leftLabels() const {
     for (const auto& label : valueLabels())
         texts.append(label.text);
     return texts;
+}
+
+QVariantList CandlestickChart::leftLabelRects() const {
+    QVariantList rects;
+    for (const auto& label : valueLabels())
+        rects.append(label.rect);
+    return rects;
 }
 
 void CandlestickChart::paint(QPainter* painter) {
@@ -258,13 +283,11 @@ void CandlestickChart::paintBars(QPainter* painter) const {
 void CandlestickChart::paintLabels(QPainter* painter, const QRectF& plot) const {
     painter->setFont(m_font);
     painter->setPen(m_labelColor);
-    const qreal height = labelHeight();
-    for (const auto& label : valueLabels()) {
-        const qreal top = std::clamp(yForValue(label.value) - height / 2, 0.0,
-                                     std::max(0.0, this->height() - height));
-        painter->drawText(QRectF(0, top, m_leftAxisWidth - labelGap, height),
-                          Qt::AlignRight | Qt::AlignVCenter, label.text);
-    }
+    // The labels are numbers in ASCII: in a right-to-left interface too, "-1500" keeps its sign
+    // in front.
+    painter->setLayoutDirection(Qt::LeftToRight);
+    for (const auto& label : valueLabels())
+        painter->drawText(label.rect, Qt::AlignRight | Qt::AlignVCenter, label.text);
     const qreal slot = std::max<qreal>(slotWidth(), 40);
     for (int group = 0; group < m_data.groupCount(); ++group) {
         const QString text = m_data.bottomLabels.value(group);
@@ -277,52 +300,87 @@ void CandlestickChart::paintLabels(QPainter* painter, const QRectF& plot) const 
 }
 
 QStringList CandlestickChart::tooltipLines() const {
-    QStringList lines;
     if (m_highlightedGroup < 0 || m_highlightedGroup >= m_data.groupCount())
-        return lines;
-    for (const ChartBar& bar : m_data.groups.at(m_highlightedGroup).bars) {
-        const QString from = formatNumber(bar.fromY, 4);
-        const QString to = formatNumber(bar.toY, 4);
-        lines.append(from == to ? to : from + u" – "_s + to);
-    }
-    return lines;
+        return {};
+    return m_data.tooltips.value(m_highlightedGroup);
 }
 
 QString CandlestickChart::tooltipText() const {
     return tooltipLines().join(u'\n');
 }
 
-QRectF CandlestickChart::tooltipRect() const {
+CandlestickChart::TooltipLayout CandlestickChart::layoutTooltip() const {
+    TooltipLayout tooltip;
     const QStringList lines = tooltipLines();
     if (lines.isEmpty())
-        return {};
-    const QFontMetricsF metrics(m_font);
-    qreal textWidth = 0;
-    for (const auto& line : lines)
-        textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
-    const QSizeF size(textWidth + 2 * tooltipPadding,
-                      metrics.height() * qreal(lines.size()) + 2 * tooltipPadding);
+        return tooltip;
+    // Each line is shaped once and then both measured and drawn, so the box is as wide as
+    // the text it holds, also where a fallback font draws some of its characters.
+    const bool rightToLeft = m_data.textDirection == Qt::RightToLeft;
+    QTextOption option(Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    option.setTextDirection(m_data.textDirection);
+    option.setWrapMode(QTextOption::NoWrap);
+    qreal contentWidth = 0;
+    for (const QString& text : lines) {
+        auto layout = std::make_unique<QTextLayout>(text, m_font);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        layout->createLine().setLineWidth(0);
+        layout->endLayout();
+        contentWidth = std::max(contentWidth, layout->lineAt(0).naturalTextWidth());
+        tooltip.lines.push_back(std::move(layout));
+    }
+    contentWidth = std::ceil(contentWidth);
+    // Laid out again at the common width, so every line starts at the edge its direction
+    // reads from.
+    qreal y = 0;
+    for (const auto& layout : tooltip.lines) {
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        line.setLineWidth(contentWidth);
+        line.setPosition(QPointF(0, y));
+        layout->endLayout();
+        y += line.height();
+    }
+    tooltip.size = QSizeF(contentWidth + 2 * tooltipPadding, std::ceil(y) + 2 * tooltipPadding);
+    return tooltip;
+}
 
+QRectF CandlestickChart::tooltipRectFor(const QSizeF& size) const {
+    const QRectF plot = plotArea();
+    const auto& bars = m_data.groups.at(m_highlightedGroup).bars;
     qreal top = yForValue(0);
     qreal bottom = top;
-    for (int bar = 0; bar < m_data.groups.at(m_highlightedGroup).bars.size(); ++bar) {
+    qreal halfWidth = 0;
+    for (int bar = 0; bar < bars.size(); ++bar) {
         const QRectF rect = barRect(m_highlightedGroup, bar);
         top = bar == 0 ? rect.top() : std::min(top, rect.top());
         bottom = bar == 0 ? rect.bottom() : std::max(bottom, rect.bottom());
+        halfWidth = std::max(halfWidth, rect.width() / 2);
     }
-    // Above the bar, or below it when there is no room above.
-    qreal y = top - tooltipDistance - size.height();
-    if (y < 0)
-        y = std::min(bottom + tooltipDistance, height() - size.height());
-    const qreal x = std::clamp(xForGroup(m_highlightedGroup) - size.width() / 2, 0.0,
-                               std::max(0.0, width() - size.width()));
-    return QRectF(QPointF(x, std::max(0.0, y)), size);
+    // Beside the candle, on the side with more room, level with its middle; always inside the
+    // plot, so that it covers neither the value labels nor the hour labels.
+    const qreal centre = xForGroup(m_highlightedGroup);
+    const bool right = plot.right() - centre >= centre - plot.left();
+    qreal x = right ? centre + halfWidth + tooltipDistance
+                    : centre - halfWidth - tooltipDistance - size.width();
+    x = std::clamp(x, plot.left(), std::max(plot.left(), plot.right() - size.width()));
+    qreal y = (top + bottom) / 2 - size.height() / 2;
+    y = std::clamp(y, plot.top(), std::max(plot.top(), plot.bottom() - size.height()));
+    return QRectF(QPointF(x, y), size);
+}
+
+QRectF CandlestickChart::tooltipRect() const {
+    const TooltipLayout tooltip = layoutTooltip();
+    return tooltip.lines.empty() ? QRectF() : tooltipRectFor(tooltip.size);
 }
 
 void CandlestickChart::paintTooltip(QPainter* painter) const {
-    const QRectF rect = tooltipRect();
-    if (rect.isEmpty())
+    const TooltipLayout tooltip = layoutTooltip();
+    if (tooltip.lines.empty())
         return;
+    const QRectF rect = tooltipRectFor(tooltip.size);
     const auto& bars = m_data.groups.at(m_highlightedGroup).bars;
     const QColor accent = bars.isEmpty() ? m_labelColor : bars.constLast().color;
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -330,10 +388,9 @@ void CandlestickChart::paintTooltip(QPainter* painter) const {
     painter->setBrush(QColor::fromRgba(0xF0263230));
     painter->drawRoundedRect(rect, 4, 4);
     painter->setPen(Qt::white);
-    painter->setFont(m_font);
-    painter->drawText(
-        rect.adjusted(tooltipPadding, tooltipPadding, -tooltipPadding, -tooltipPadding),
-        Qt::AlignCenter, tooltipText());
+    const QPointF origin = rect.topLeft() + QPointF(tooltipPadding, tooltipPadding);
+    for (const auto& layout : tooltip.lines)
+        layout->draw(painter, origin);
     painter->setRenderHint(QPainter::Antialiasing, false);
 }
 

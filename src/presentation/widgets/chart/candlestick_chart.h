@@ -5,14 +5,19 @@
 #include <QColor>
 #include <QFont>
 #include <QQuickPaintedItem>
+#include <QTextLayout>
+#include <QVariantList>
 #include <QtQmlIntegration>
+
+#include <memory>
+#include <vector>
 
 // A bar chart of floating bars, drawn as candlesticks: at each group's x its bars (a thin
 // wick, then a wide body over it), a fixed value range with a horizontal grid line at every
 // step, vertical grid lines under the labelled groups, a dim border on all four sides, value
 // labels in a band on the left (48 px, wider when fraction labels need more) and group labels
-// in a 22 px band at the bottom. The bar
-// under the mouse pointer (or a touch) gets a tooltip with its values.
+// in a 22 px band at the bottom. The group under the mouse pointer (or a touch) gets a tooltip
+// with the lines the data gives for it, beside it in the plot area.
 //
 // Our own item rather than Qt Charts, which needs QtWidgets and has no floating bars of their
 // own widths.
@@ -67,9 +72,13 @@ public:
     [[nodiscard]] Q_INVOKABLE int groupAt(qreal x, qreal y) const;
     // The values that get a horizontal grid line (multiples of the step within the range).
     [[nodiscard]] Q_INVOKABLE QList<double> gridValues() const;
-    // The labels of the value axis with their values: the grid values and the two ends.
+    // The labels of the value axis: the grid values, and the two ends where they keep clear of
+    // them; a label that would touch one before it is left out.
     [[nodiscard]] Q_INVOKABLE QStringList leftLabels() const;
-    // Where the tooltip of the highlighted group stands; empty when there is none.
+    // Where those labels are drawn, in the same order.
+    [[nodiscard]] Q_INVOKABLE QVariantList leftLabelRects() const;
+    // Where the tooltip of the highlighted group stands, inside the plot area; empty when there
+    // is none.
     [[nodiscard]] Q_INVOKABLE QRectF tooltipRect() const;
 
     // Shows the tooltip of the group at this point (none when no group is there).
@@ -94,12 +103,21 @@ private:
     struct AxisLabel {
         double value;
         QString text;
+        QRectF rect;
+    };
+    // The tooltip's lines, shaped, and the size of the box around them.
+    struct TooltipLayout {
+        std::vector<std::unique_ptr<QTextLayout>> lines;
+        QSizeF size;
     };
 
     [[nodiscard]] qreal slotWidth() const;
     [[nodiscard]] qreal labelHeight() const;
+    [[nodiscard]] QRectF valueLabelRect(double value) const;
     [[nodiscard]] QList<AxisLabel> valueLabels() const;
     [[nodiscard]] QStringList tooltipLines() const;
+    [[nodiscard]] TooltipLayout layoutTooltip() const;
+    [[nodiscard]] QRectF tooltipRectFor(const QSizeF& size) const;
     void setHighlightedGroup(int group);
     // Measures the value labels again after a change of data or font.
     void updateLeftAxisWidth();

@@ -23,6 +23,16 @@ Item {
         }
     }
 
+    // What a page would show of the chart's tooltip, through a binding.
+    Component {
+        id: boundTooltip
+
+        Text {
+            property CandlestickChart source
+            text: source ? source.tooltipText : ""
+        }
+    }
+
     TestCase {
         name: "CandlestickChart"
         when: windowShown
@@ -109,43 +119,176 @@ Item {
             compare(Qt.colorEqual(beside, "#29aa5f"), false)
         }
 
+        // Candles as the chart page gets them from its controller, tooltips included.
+        function hourly(count, language) {
+            const candles = []
+            for (let i = 0; i < count; ++i) {
+                const hour = String(i % 24).padStart(2, "0")
+                const base = 100 + 10 * Math.sin(i)
+                candles.push(["2025-07-03 " + hour + ":00:00", base, base + 6, base - 6, base + 2])
+            }
+            return ChartFixture.candles(candles, language)
+        }
+
+        function isolated(number) {
+            return "\u2066" + number + "\u2069"
+        }
+
+        function intersects(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width
+                && a.y < b.y + b.height && b.y < a.y + a.height
+        }
+
         function test_tooltipFollowsThePointer() {
-            const chart = makeChart(threeCandles())
+            const chart = makeChart(ChartFixture.candles([
+                ["2025-07-03 09:00:00", 25, 90, 10, 75],
+                ["2025-07-03 10:00:00", 50, 60, 20, 30],
+                ["2025-07-03 11:00:00", 40, 40, 40, 40]
+            ], "en"))
             compare(chart.highlightedGroup, -1)
             compare(chart.tooltipText, "")
+            compare(chart.tooltipRect().width, 0)
 
             mouseMove(chart, chart.xForGroup(1) + 20, chart.yForValue(50))
             tryCompare(chart, "highlightedGroup", 1)
-            compare(chart.tooltipText, "20.0000 – 60.0000\n30.0000 – 50.0000")
-            // The tooltip stands above the bar, inside the chart.
-            const tip = chart.tooltipRect()
-            verify(tip.y + tip.height <= chart.barRect(1, 0).y)
-            verify(tip.x >= 0 && tip.x + tip.width <= chart.width)
+            // The candle's hour, then its open, high, low and close.
+            compare(chart.tooltipText, [isolated("10:00"), "Open: " + isolated("50.0000"),
+                                        "High: " + isolated("60.0000"),
+                                        "Low: " + isolated("20.0000"),
+                                        "Close: " + isolated("30.0000")].join("\n"))
+            verify(chart.tooltipRect().width > 0)
 
-            // A flat candle shows one value per bar.
             mouseMove(chart, chart.xForGroup(2), 100)
             tryCompare(chart, "highlightedGroup", 2)
-            compare(chart.tooltipText, "40.0000\n40.0000")
+            verify(chart.tooltipText.indexOf("High: " + isolated("40.0000")) > 0)
 
-            // Over the first and the last candle too, the tooltip stays inside the chart.
-            for (const group of [0, 2]) {
-                mouseMove(chart, chart.xForGroup(group), 100)
-                tryCompare(chart, "highlightedGroup", group)
-                const edge = chart.tooltipRect()
-                verify(edge.x >= 0 && edge.x + edge.width <= chart.width, "group " + group)
-            }
-
-            // Over the value labels there is no bar, and leaving the chart hides the tooltip.
+            // Over the value labels there is no candle, and leaving the chart hides the tooltip.
             mouseMove(chart, 20, 100)
             tryCompare(chart, "highlightedGroup", -1)
+            compare(chart.tooltipText, "")
             mouseMove(chart, chart.xForGroup(0), 100)
             tryCompare(chart, "highlightedGroup", 0)
             mouseMove(root, 590, 290)
             tryCompare(chart, "highlightedGroup", -1)
         }
 
+        // New data for the same candles (a change of language) rewrites the tooltip shown.
+        function test_tooltipFollowsALanguageChange() {
+            const chart = makeChart(hourly(3, "en"))
+            const shown = createTemporaryObject(boundTooltip, root, { source: chart })
+            chart.highlightAt(chart.xForGroup(1), chart.yForValue(100))
+            verify(shown.text.indexOf("\nHigh: ") > 0, shown.text)
+            chart.chartData = hourly(3, "fa")
+            compare(chart.highlightedGroup, 1)
+            verify(shown.text.indexOf("\nسقف: ") > 0, shown.text)
+            compare(shown.text, chart.tooltipText)
+        }
+
+        // Over the first, a middle and the last candle, in both directions, the tooltip stands
+        // in the plot area: clear of the value labels on the left, of the hour labels below, and
+        // of the candle it describes.
+        function test_tooltipStaysInThePlot_data() {
+            const rows = []
+            for (const language of ["en", "fa", "ar", "ur", "ps"]) {
+                for (const group of [0, 11, 23])
+                    rows.push({ tag: language + ", candle " + group, language: language,
+                                group: group })
+            }
+            return rows
+        }
+
+        function test_tooltipStaysInThePlot(row) {
+            const chart = makeChart(hourly(24, row.language))
+            chart.highlightAt(chart.xForGroup(row.group), chart.yForValue(100))
+            compare(chart.highlightedGroup, row.group)
+            verify(chart.tooltipText.length > 0)
+            const tip = chart.tooltipRect()
+            const plot = chart.plotArea()
+            verify(tip.width > 0 && tip.height > 0)
+            verify(tip.x >= plot.x && tip.x + tip.width <= plot.x + plot.width,
+                   "x " + tip.x + "+" + tip.width)
+            verify(tip.y >= plot.y && tip.y + tip.height <= plot.y + plot.height,
+                   "y " + tip.y + "+" + tip.height)
+            // The hour labels' band starts where the plot ends.
+            verify(tip.y + tip.height <= chart.height - chart.bottomAxisHeight)
+            for (const label of chart.leftLabelRects())
+                verify(!intersects(tip, label), "over a value label")
+            verify(!intersects(tip, chart.barRect(row.group, 0)), "over its wick")
+            verify(!intersects(tip, chart.barRect(row.group, 1)), "over its body")
+
+            // It is drawn where it is said to stand: its background, not the plot's.
+            waitForRendering(chart)
+            const image = grabImage(chart)
+            const inside = image.pixel(Math.round(tip.x + tip.width / 2), Math.round(tip.y + 3))
+            verify(!Qt.colorEqual(inside, "transparent"), "tooltip drawn")
+            const outside = image.pixel(Math.round(tip.x + tip.width / 2),
+                                        Math.round(tip.y - 2 >= plot.y ? tip.y - 2
+                                                                       : tip.y + tip.height + 2))
+            verify(!Qt.colorEqual(outside, inside), "tooltip bounded")
+        }
+
+        // No two drawn value labels touch; an end of the axis is labelled only where it keeps
+        // clear of the step labels.
+        function test_leftLabelsNeverTouch_data() {
+            return [
+                { tag: "thousands, 61.5k and 62.0k", low: 61540, high: 62010, height: 222,
+                  kept: ["62.0k", "61.6k"], leftOut: [] },
+                { tag: "thousands, a tight top", low: 61480, high: 62030, height: 222,
+                  kept: ["61.5k", "62.0k"], leftOut: [] },
+                { tag: "0.00001230 to 0.00001233", low: 0.0000123, high: 0.00001233,
+                  height: 222, kept: [], leftOut: [] },
+                { tag: "tiny values", low: 0.0000121, high: 0.0000125, height: 222,
+                  kept: [], leftOut: [] },
+                { tag: "a short chart", low: 50, high: 150, height: 90, kept: [], leftOut: [] },
+                { tag: "room for both ends", low: 52.5, high: 147.5, height: 400,
+                  kept: ["51", "60", "140", "149"], leftOut: [] },
+                { tag: "ends crowding steps", low: 0.5, high: 100.5, height: 222,
+                  kept: ["0", "20", "40", "60", "80", "100"], leftOut: ["-2", "103"] },
+                // The top end's line lies just one label height above the step line of 100:
+                // its label would sit on the step's.
+                { tag: "an end one label height above a step", endAbove100: true, height: 222,
+                  kept: ["0", "100"], leftOut: [] }
+            ]
+        }
+
+        function test_leftLabelsNeverTouch(row) {
+            const chart = makeChart(ChartFixture.candles([
+                ["2025-07-03 09:00:00", row.low, row.low, row.low, row.low],
+                ["2025-07-03 10:00:00", row.high, row.high, row.high, row.high]
+            ], "en"))
+            chart.height = row.height
+            if (row.endAbove100) {
+                const h = chart.leftLabelRects()[0].height
+                const p = chart.plotArea().height
+                // On 0..maxY, the line of 100 lies (maxY - 100) / maxY * p below the top.
+                const maxY = 100 * p / (p - h - 1e-6)
+                chart.chartData = ChartFixture.data([], 0, maxY, 20, [])
+                verify(Math.abs(chart.yForValue(100) - chart.yForValue(maxY) - h) < 1e-3)
+                verify(chart.leftLabels().indexOf(String(Math.round(maxY))) < 0,
+                       chart.leftLabels().join(" "))
+            }
+            const labels = chart.leftLabels()
+            const rects = chart.leftLabelRects()
+            compare(rects.length, labels.length)
+            verify(labels.length >= 2, labels.join(" "))
+            for (let i = 0; i < rects.length; ++i) {
+                const a = rects[i]
+                verify(a.y >= 0 && a.y + a.height <= chart.height, labels[i] + " inside")
+                for (let j = i + 1; j < rects.length; ++j) {
+                    const b = rects[j]
+                    // At least a pixel apart.
+                    verify(a.y + a.height + 1 <= b.y || b.y + b.height + 1 <= a.y,
+                           labels[i] + " touches " + labels[j] + " in " + labels.join(" "))
+                }
+            }
+            for (const text of row.kept)
+                verify(labels.indexOf(text) >= 0, text + " in " + labels.join(" "))
+            for (const text of row.leftOut)
+                verify(labels.indexOf(text) < 0, text + " in " + labels.join(" "))
+        }
+
         function test_touchShowsTheTooltipOfTheTouchedBar() {
-            const chart = makeChart(threeCandles())
+            const chart = makeChart(hourly(3, "en"))
             const touch = touchEvent(chart)
             touch.press(0, chart, chart.xForGroup(2), 120).commit()
             tryCompare(chart, "highlightedGroup", 2)
