@@ -15,6 +15,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/app_locale.h"
 #include "platform/service_locator.h"
+#include "print/plain_json.h"
 #include "print/text_table.h"
 #include "utils/formatters.h"
 #include "utils/log_service.h"
@@ -23,9 +24,7 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QTimer>
@@ -89,10 +88,6 @@ QJsonValue jsonNumber(std::optional<double> value) {
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
-QString plainNumber(double value) {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
 QString candlesOutput(const QList<TimeSeriesValues>& candles, bool json) {
     if (json) {
         QJsonArray array;
@@ -103,7 +98,7 @@ QString candlesOutput(const QList<TimeSeriesValues>& candles, bool json) {
                                      {u"low"_s, candle.low()},
                                      {u"close"_s, candle.close()}});
         }
-        return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+        return QString::fromUtf8(indentedJson(array));
     }
     QString csv = u"time,open,high,low,close\n"_s;
     for (const auto& candle : candles) {
@@ -125,7 +120,7 @@ QString boardText(const QList<CurrenciesBoardResponse>& rows, CurrencyConvertorT
         const QString symbol = row.symbol().value_or(QString());
         const bool whole =
             currency == CurrencyConvertorType::toman || symbol == u"TMN"_s || symbol == u"IRR"_s;
-        return formatNumber(*value, whole ? 0 : 4);
+        return formatPrice(*value, whole);
     };
     QList<QStringList> table;
     table.append({QString(), QString(), QString(), isolateIfRightToLeft(l10n.high()),
@@ -160,7 +155,7 @@ QString boardJson(const QList<CurrenciesBoardResponse>& rows, CurrencyConvertorT
                                     {u"symbol"_s, CurrencyConvertorTypes::symbol(currency)}}},
         {u"time"_s, answeredAt.toString(Qt::ISODateWithMs)},
         {u"rows"_s, array}};
-    return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    return QString::fromUtf8(indentedJson(document));
 }
 
 QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
@@ -196,7 +191,24 @@ QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
     if (!configureDependencies(registry, settings, &problem))
         co_return serviceFailure(u"cannot open the preferences store: "_s + problem);
 
+    auto boardAnswer = co_await registry.get<FetchCurrenciesBoardUseCase>()->call();
+    std::optional<QList<CurrenciesBoardResponse>> board;
+    std::move(boardAnswer)
+        .fold([](ErrorResponse&& failure) { serviceFailure(failureText(failure)); },
+              [&board](QList<CurrenciesBoardResponse>&& rows) { board = std::move(rows); });
+    if (!board)
+        co_return ExitStatus::serviceFailure;
+    const QDateTime answeredAt = QDateTime::currentDateTimeUtc();
+    const auto listed = [&board](const QString& wanted) {
+        return std::find_if(board->cbegin(), board->cend(), [&wanted](const auto& row) {
+            return row.symbol() && row.symbol()->compare(wanted, Qt::CaseInsensitive) == 0;
+        });
+    };
+
     if (!options.candles.isEmpty()) {
+        // Only a row of the board opens a chart; the board tells which symbols there are.
+        if (listed(options.candles) == board->cend())
+            co_return usageError(u"the board lists no symbol '%1'."_s.arg(options.candles), usage);
         // The chart page's request: the symbol against the dollar, 25 hourly candles.
         const TimeSeriesRequest request(
             TimeSeriesRequest::Fields{.symbol = options.candles.toUpper() + u"/USD"_s,
@@ -211,15 +223,6 @@ QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
                 return ExitStatus::success;
             });
     }
-
-    auto boardAnswer = co_await registry.get<FetchCurrenciesBoardUseCase>()->call();
-    std::optional<QList<CurrenciesBoardResponse>> board;
-    std::move(boardAnswer)
-        .fold([](ErrorResponse&& failure) { serviceFailure(failureText(failure)); },
-              [&board](QList<CurrenciesBoardResponse>&& rows) { board = std::move(rows); });
-    if (!board)
-        co_return ExitStatus::serviceFailure;
-    const QDateTime answeredAt = QDateTime::currentDateTimeUtc();
 
     auto groupsAnswer = co_await registry.get<FetchGroupIdCurrenciesUseCase>()->call();
     std::optional<RateGroups> groups;
@@ -241,9 +244,7 @@ QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
     QStringList selection;
     if (!options.symbols.isEmpty()) {
         for (const QString& wanted : std::as_const(options.symbols)) {
-            const auto found = std::find_if(board->cbegin(), board->cend(), [&](const auto& row) {
-                return row.symbol() && row.symbol()->compare(wanted, Qt::CaseInsensitive) == 0;
-            });
+            const auto found = listed(wanted);
             if (found == board->cend())
                 co_return usageError(u"the board lists no symbol '%1'."_s.arg(wanted), usage);
             selection.append(*found->symbol());

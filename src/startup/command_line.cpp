@@ -74,7 +74,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption json(u"json"_s, u"With --print: one JSON document instead of text."_s);
     const QCommandLineOption candles(
         u"candles"_s,
-        u"With --print: the 25 hourly candles of SYMBOL against the dollar, as CSV (or JSON)."_s,
+        u"With --print: the 25 hourly candles of SYMBOL (a row of the board) against the dollar, "
+        u"as CSV (or JSON)."_s,
         u"symbol"_s);
     parser.addOptions({print, currency, symbols, lang, json, candles});
 

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -156,7 +157,13 @@ private Q_SLOTS:
         QVERIFY(!store.load(answeredAt.addDays(1)));
         const QString entry = readLog().mid(logBefore.size());
         QVERIFY2(entry.contains(logged), qPrintable(entry));
-        QCOMPARE(entry.count(u"LAST KNOWN BOARD"_s) + entry.count(u"The last known board"_s), 1);
+        // One entry, in the log's own form: untagged, or tagged ERROR.
+        static const QRegularExpression entryStart(u"^\\[[0-9T:.-]+\\](\\[[A-Z ]+\\])? "_s,
+                                                   QRegularExpression::MultilineOption);
+        QStringList tags;
+        for (auto it = entryStart.globalMatch(entry); it.hasNext();)
+            tags.append(it.next().captured(1));
+        QCOMPARE(tags, QStringList{content.isNull() ? QString() : u"[ERROR]"_s});
     }
 
     void anUnwritableFolderIsLoggedNotThrown() {

@@ -87,7 +87,7 @@ private:
     [[nodiscard]] QJsonDocument serviceAnswer(const QString& pathAndQuery);
     // The rows the service's data gives for the default selection (every registered row, in
     // order), each price divided by the rate of the display currency.
-    [[nodiscard]] QList<ShownRow> expectedRows(const QString& rateSymbol, int decimals);
+    [[nodiscard]] QList<ShownRow> expectedRows(const QString& rateSymbol, bool tomanDisplay);
     [[nodiscard]] QList<ShownRow> shownRows();
     [[nodiscard]] QQuickItem* boardList();
 
@@ -164,7 +164,7 @@ QJsonDocument TestBoardEndToEnd::serviceAnswer(const QString& pathAndQuery) {
     return QJsonDocument::fromJson(answer.body);
 }
 
-QList<ShownRow> TestBoardEndToEnd::expectedRows(const QString& rateSymbol, int decimals) {
+QList<ShownRow> TestBoardEndToEnd::expectedRows(const QString& rateSymbol, bool tomanDisplay) {
     const QJsonArray board = serviceAnswer(u"/FinanceApi/Home/currencies?rateGroupId=5"_s).array();
     const QJsonObject groups =
         serviceAnswer(u"/FinanceApi/Home/currencies/fv3?rateGroupId=5"_s).object();
@@ -189,7 +189,7 @@ QList<ShownRow> TestBoardEndToEnd::expectedRows(const QString& rateSymbol, int d
         const bool tomanRow = row.value(u"symbol"_s).toString() == u"TMN"_s ||
                               row.value(u"symbol"_s).toString() == u"IRR"_s;
         const auto price = [&](const QString& key) {
-            return formatNumber(row.value(key).toDouble() / rate, tomanRow ? 0 : decimals);
+            return formatPrice(row.value(key).toDouble() / rate, tomanRow || tomanDisplay);
         };
         rows.append({row.value(u"title"_s).toString(), price(u"price"_s), price(u"buyPrice"_s),
                      price(u"sellPrice"_s)});
@@ -224,7 +224,7 @@ QList<ShownRow> TestBoardEndToEnd::shownRows() {
 void TestBoardEndToEnd::boardShowsTheServiceRowsInDollars() {
     auto* app = ControllerRegistry::instance().find<ZolvekAppController>();
     QTRY_COMPARE(app->selectedCurrency(), CurrencyConvertorType::dollar);
-    const QList<ShownRow> expected = expectedRows(u"USD_IST"_s, 4);
+    const QList<ShownRow> expected = expectedRows(u"USD_IST"_s, false);
     QVERIFY(expected.size() > 5);
     QTRY_COMPARE_WITH_TIMEOUT(shownRows(), expected, 10'000);
 
@@ -256,12 +256,12 @@ void TestBoardEndToEnd::tomanDisplayShowsWholeAmounts() {
     QVERIFY(board);
     // As the side menu's drop-down does.
     board->onCurrencyChanged(CurrencyConvertorType::toman);
-    const QList<ShownRow> expected = expectedRows(u"TMN"_s, 0);
+    const QList<ShownRow> expected = expectedRows(u"TMN"_s, true);
     QVERIFY(!expected.first().price.contains(u'.'));
     QTRY_COMPARE_WITH_TIMEOUT(shownRows(), expected, 10'000);
 
     board->onCurrencyChanged(CurrencyConvertorType::dollar);
-    QTRY_COMPARE_WITH_TIMEOUT(shownRows(), expectedRows(u"USD_IST"_s, 4), 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownRows(), expectedRows(u"USD_IST"_s, false), 10'000);
 }
 
 // The effects' shaders are baked at build time: drawing the board, its placeholders and letter,

@@ -30,6 +30,9 @@ struct Run {
     QString err;
 };
 
+// A number written in the exponent form (1.21271e-05), which neither CSV nor JSON carries.
+const QRegularExpression exponentForm(u"[0-9][eE][+-]?[0-9]"_s);
+
 QByteArray golden(const QString& name) {
     QFile file(QStringLiteral(ZOLVEK_TEST_DATA_DIR) + u"/print_mode/"_s + name);
     if (!file.open(QIODevice::ReadOnly))
@@ -48,6 +51,8 @@ private Q_SLOTS:
     void printsTheBoardAsText_data();
     void printsTheBoardAsText();
     void printsTheBoardAsJson();
+    void printsTheTomanRowsAndTinyPricesAsJson();
+    void printsTheCandles_data();
     void printsTheCandles();
     void failsWithItsStatusAndOneLine_data();
     void failsWithItsStatusAndOneLine();
@@ -136,9 +141,17 @@ void TestPrintMode::printsTheBoardAsText_data() {
         << u"board_saved_euro_fa.txt"_s;
     QTest::addRow("options over the saved preferences")
         << QStringList{u"--currency"_s, u"Euro"_s,      u"--lang"_s,
-                       u"en"_s,         u"--symbols"_s, u"usd,EUR,TMN"_s}
+                       u"en"_s,         u"--symbols"_s, u"usd,EUR,TMN,irr"_s}
         << u"[General]\napp_locale=fa\nsaved_currency_drop_down_type=aed\n"_s
         << u"board_euro_en.txt"_s;
+    // The rial row counts rials: ten times the Toman row, 10 in the Toman display.
+    QTest::addRow("Toman and rial rows in Toman")
+        << QStringList{u"--currency"_s, u"toman"_s, u"--symbols"_s, u"IRR,TMN,USD"_s} << QString()
+        << u"board_toman_rows_toman_en.txt"_s;
+    QTest::addRow("Toman and rial rows and a tiny price in dollars, Persian")
+        << QStringList{u"--currency"_s, u"dollar"_s,    u"--lang"_s,
+                       u"fa"_s,         u"--symbols"_s, u"IQD,TMN,IRR"_s}
+        << QString() << u"board_toman_rows_dollar_fa.txt"_s;
 }
 
 void TestPrintMode::printsTheBoardAsText() {
@@ -184,16 +197,54 @@ void TestPrintMode::printsTheBoardAsJson() {
     QCOMPARE(printed, expected);
 }
 
+void TestPrintMode::printsTheTomanRowsAndTinyPricesAsJson() {
+    const Run run = runZolvek(
+        {u"--print"_s, u"--json"_s, u"--currency"_s, u"dollar"_s, u"--symbols"_s, u"IQD,TMN,IRR"_s},
+        m_service->baseUrl().toString(), token);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    // The Iraqi dinar costs less than a thousandth of a dollar: still a plain decimal.
+    QVERIFY2(!QString::fromUtf8(run.out).contains(exponentForm), run.out.constData());
+    QJsonObject printed = QJsonDocument::fromJson(run.out).object();
+    printed.remove(u"time"_s);
+    QJsonObject expected =
+        QJsonDocument::fromJson(golden(u"board_toman_rows_dollar.json"_s)).object();
+    expected.remove(u"time"_s);
+    QCOMPARE(printed, expected);
+
+    const QJsonArray rows = printed.value(u"rows"_s).toArray();
+    QCOMPARE(rows.size(), 3);
+    // In board order: the Toman row has no order, the rial row comes last.
+    const QJsonObject toman = rows.at(0).toObject();
+    const QJsonObject rial = rows.at(2).toObject();
+    QCOMPARE(toman.value(u"symbol"_s).toString(), u"TMN"_s);
+    QCOMPARE(rial.value(u"symbol"_s).toString(), u"IRR"_s);
+    for (const auto& key : {u"price"_s, u"buy"_s, u"sell"_s})
+        QCOMPARE(rial.value(key).toDouble(), 10 * toman.value(key).toDouble());
+}
+
+void TestPrintMode::printsTheCandles_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("goldenFile");
+
+    QTest::addRow("euro") << u"eur"_s << u"candles_eur.csv"_s;
+    // The Toman in dollars: every value below a ten-thousandth.
+    QTest::addRow("toman") << u"TMN"_s << u"candles_tmn.csv"_s;
+}
+
 void TestPrintMode::printsTheCandles() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, goldenFile);
     const Run csv =
-        runZolvek({u"--print"_s, u"--candles"_s, u"eur"_s}, m_service->baseUrl().toString(), token);
+        runZolvek({u"--print"_s, u"--candles"_s, symbol}, m_service->baseUrl().toString(), token);
     QVERIFY2(csv.status == 0, qPrintable(csv.err));
-    QCOMPARE(QString::fromUtf8(csv.out), QString::fromUtf8(golden(u"candles_eur.csv"_s)));
+    QCOMPARE(QString::fromUtf8(csv.out), QString::fromUtf8(golden(goldenFile)));
+    QVERIFY2(!QString::fromUtf8(csv.out).contains(exponentForm), csv.out.constData());
 
     // The same candles as JSON objects, value for value.
-    const Run json = runZolvek({u"--print"_s, u"--candles"_s, u"EUR"_s, u"--json"_s},
+    const Run json = runZolvek({u"--print"_s, u"--candles"_s, symbol.toUpper(), u"--json"_s},
                                m_service->baseUrl().toString(), token);
     QVERIFY2(json.status == 0, qPrintable(json.err));
+    QVERIFY2(!QString::fromUtf8(json.out).contains(exponentForm), json.out.constData());
     const QJsonArray candles = QJsonDocument::fromJson(json.out).array();
     QStringList lines = QString::fromUtf8(csv.out).split(u'\n', Qt::SkipEmptyParts);
     lines.removeFirst();
@@ -231,6 +282,11 @@ void TestPrintMode::failsWithItsStatusAndOneLine_data() {
         << QStringList{} << u"demo"_s << u"wrong-token"_s << 1 << u"zolvek: Invalid access token"_s;
     QTest::addRow("service down, before an unknown symbol is known")
         << QStringList{u"--symbols"_s, u"ZZZ"_s} << u"stopped"_s << token << 1 << u"zolvek: "_s;
+    QTest::addRow("candles of a symbol the board does not list")
+        << QStringList{u"--candles"_s, u"FOO"_s} << u"demo"_s << token << 2
+        << u"zolvek: the board lists no symbol 'FOO'."_s;
+    QTest::addRow("candles, service down before the symbol is known")
+        << QStringList{u"--candles"_s, u"FOO"_s} << u"stopped"_s << token << 1 << u"zolvek: "_s;
 }
 
 void TestPrintMode::failsWithItsStatusAndOneLine() {

@@ -10,6 +10,13 @@ bool isTomanRow(const CurrenciesBoardResponse& row) {
     return row.symbol() == u"TMN"_s || row.symbol() == u"IRR"_s;
 }
 
+// A rial is a tenth of a Toman: the IRR row counts rials where the TMN row counts Toman.
+constexpr double rialsPerToman = 10;
+
+CurrenciesBoardResponse withAllPrices(const CurrenciesBoardResponse& row, double value) {
+    return row.copyWith({.price = value, .buyPrice = value, .sellPrice = value});
+}
+
 // A missing price stays missing; no rounding.
 std::optional<double> divided(std::optional<double> price, double rate) {
     return price ? std::optional(*price / rate) : std::nullopt;
@@ -36,9 +43,13 @@ CurrenciesBoardResponse convertCurrencyTo(const CurrenciesBoardResponse& row,
     const CurrencyModel* model = group && !group->isEmpty() ? &group->first() : nullptr;
 
     if (isTomanRow(row) && model) {
-        const double value = model->symbol() == u"TMN" ? 1.0 : model->price().toDouble();
-        return row.copyWith({.price = value, .buyPrice = value, .sellPrice = value});
+        const double tomans = model->symbol() == u"TMN" ? 1.0 : model->price().toDouble();
+        return withAllPrices(row, row.symbol() == u"IRR"_s ? rialsPerToman * tomans : tomans);
     }
+    // Without a usable rate the prices stay in Toman and the TMN row keeps the 1 it arrives
+    // with; the rial row reads ten times that, rials per Toman.
+    if (row.symbol() == u"IRR"_s)
+        return withAllPrices(row, rialsPerToman);
     if (!model || model->symbol() == u"TMN")
         return row;
     const double rate = model->price().toDouble();

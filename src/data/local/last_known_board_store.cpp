@@ -18,8 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const auto logTag = u"LAST KNOWN BOARD"_s;
-
 JsonValue member(const LinkedMap& json, const QString& key, JsonValue::Type type) {
     const std::optional<JsonValue> value = json.find(key);
     if (!value)
@@ -118,7 +116,8 @@ QCoro::Task<> LastKnownBoardStore::save(LastKnownBoard board) {
 std::optional<LastKnownBoard> LastKnownBoardStore::load(const QDateTime& now) const {
     QFile file(m_path);
     if (!file.exists()) {
-        LogService::log(u"No last known board at "_s + m_path, logTag);
+        // Untagged: the log knows only the API and ERROR tags, and its readers rely on that.
+        LogService::log(u"No last known board at "_s + m_path);
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {

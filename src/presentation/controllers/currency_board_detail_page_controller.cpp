@@ -50,7 +50,7 @@ void CurrencyBoardDetailPageController::onReady() {
 
 QString CurrencyBoardDetailPageController::priceText(const QVariant& price, bool isToman) {
     const double value = price.isValid() && !price.isNull() ? price.toDouble() : 0.0;
-    return formatNumber(value, isToman ? 0 : 4);
+    return formatPrice(value, isToman);
 }
 
 bool CurrencyBoardDetailPageController::shareCash(int index) const {
@@ -88,21 +88,14 @@ QString CurrencyBoardDetailPageController::buildPriceReportShareText(const QVari
 }
 
 QString CurrencyBoardDetailPageController::reportNumber(double value) {
-    // Plain digits between a millionth and 1e21 (a price of a million is 1000000.0, not
-    // 1e+06); outside that range the exponent form, as numbers print in scripts.
-    char buffer[64];
-    const double magnitude = std::abs(value);
-    const bool plain = value == 0 || (magnitude >= 1e-6 && magnitude < 1e21);
+    // Plain digits below 1e21, however small or large the price (1000000.0, not 1e+06;
+    // 0.00000015, not 1.5e-7); beyond that the exponent form, as numbers print in scripts.
+    char buffer[400]; // the longest double in fixed notation takes 327
+    const bool plain = std::abs(value) < 1e21;
     const auto result =
         plain ? std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed)
               : std::to_chars(std::begin(buffer), std::end(buffer), value);
     QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    // "1e-07" is written 1e-7.
-    if (const auto e = text.indexOf(u'e'); e >= 0) {
-        qsizetype digits = e + 2;
-        while (digits < text.size() - 1 && text.at(digits) == u'0')
-            text.remove(digits, 1);
-    }
     if (!text.contains(u'.') && !text.contains(u'e') && !text.contains(u"inf"_s) &&
         !text.contains(u"nan"_s))
         text += u".0"_s;

@@ -34,8 +34,8 @@ public:
     }
     [[nodiscard]] bool isToman() const { return m_isToman; }
 
-    // A price as the page shows it: whole when isToman, else with four decimals; an absent
-    // price (an undefined value) shows as 0.
+    // A price as the page shows it: whole when isToman, else with four decimals (three
+    // significant digits below 0.001); an absent price (an undefined value) shows as 0.
     [[nodiscard]] Q_INVOKABLE static QString priceText(const QVariant& price, bool isToman);
 
     // The share action of the cash (or transfer) entry at index: the report of that entry

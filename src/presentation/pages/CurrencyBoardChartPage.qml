@@ -36,9 +36,9 @@ AppScaffold {
     }
 
     // A header value: a dash while there are no candles, so that a failed load never reads
-    // as a price of zero.
+    // as a price of zero; four decimals, or three significant digits below 0.001.
     function headerValue(value: real): string {
-        return page.controller.candleCount > 0 ? Formatters.current.formatNumber(value, 4)
+        return page.controller.candleCount > 0 ? Formatters.current.formatPrice(value, false)
                                                : "\u2013"
     }
 

@@ -95,6 +95,17 @@ const RateGroups market = groups({
     {u"ODD"_s, {rate(u"TMN"_s, 1), rate(u"X"_s, 2.0)}},
 });
 
+// The demo service's rate groups: the Toman group lists the Toman, then the rial at 0.1 Toman.
+const RateGroups demoMarket = groups({
+    {u"TMN"_s, {rate(u"TMN"_s, 1), rate(u"IRR"_s, 0.1)}},
+    {u"EUR_IST"_s, {rate(u"EUR_IST"_s, 89513.0), rate(u"EUR_THR"_s, 89155.0)}},
+    {u"AED"_s, {rate(u"AED"_s, 22465.0)}},
+    {u"USDT"_s, {rate(u"USDT"_s, 82583.5)}},
+    {u"USD_IST"_s, {rate(u"USD_IST"_s, qint64(82500)), rate(u"USD_THR"_s, 82170.0)}},
+    {u"TRY_IST"_s, {}},
+    {u"ZERO"_s, {rate(u"ZERO"_s, 0.0)}},
+});
+
 } // namespace
 
 class TestCurrencyConversion : public QObject {
@@ -114,15 +125,16 @@ private Q_SLOTS:
         QTest::addRow("dollar: TMN row costs one dollar")
             << row(u"TMN"_s, 1, 1, 1, cash) << u"USD_IST"_s
             << row(u"TMN"_s, 50000, 50000, 50000, cash);
-        QTest::addRow("dollar: IRR row too") << row(u"IRR"_s, 0.1, std::nullopt, 0.1)
-                                             << u"USD_IST"_s << row(u"IRR"_s, 50000, 50000, 50000);
+        QTest::addRow("dollar: IRR row in rials")
+            << row(u"IRR"_s, 0.1, std::nullopt, 0.1) << u"USD_IST"_s
+            << row(u"IRR"_s, 500000, 500000, 500000);
         QTest::addRow("euro: no rounding")
             << row(u"GBP"_s, 100000, 125001, 125001) << u"EUR_IST"_s
             << row(u"GBP"_s, 100000 / 62500.5, 125001 / 62500.5, 125001 / 62500.5);
         QTest::addRow("toman: TMN row shows 1")
             << row(u"TMN"_s, 1, 1, 1) << u"TMN"_s << row(u"TMN"_s, 1, 1, 1);
-        QTest::addRow("toman: IRR row shows 1")
-            << row(u"IRR"_s, 0.1, 0.1, 0.1) << u"TMN"_s << row(u"IRR"_s, 1, 1, 1);
+        QTest::addRow("toman: IRR row shows 10")
+            << row(u"IRR"_s, 0.1, 0.1, 0.1) << u"TMN"_s << row(u"IRR"_s, 10, 10, 10);
         QTest::addRow("toman: other rows keep their prices")
             << row(u"USD"_s, 1025000, 1000000, 1050000, cash, transfer) << u"TMN"_s
             << row(u"USD"_s, 1025000, 1000000, 1050000, cash, transfer);
@@ -147,6 +159,39 @@ private Q_SLOTS:
         QTest::addRow("empty lists stay empty")
             << row(u"USD"_s, 100000, 100000, 100000, QList<Cashs>{}, QList<Remittances>{})
             << u"USD_IST"_s << row(u"USD"_s, 2, 2, 2, QList<Cashs>{}, QList<Remittances>{});
+    }
+
+    // The Toman and rial rows as the demo service sends them (prices in Toman: 1 and 0.1, the
+    // rial without buy and sell prices): the TMN row shows Toman per unit of the display
+    // currency, the IRR row always ten times that, in rials.
+    void tomanAndRialRows_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<double>("toman");
+        QTest::addColumn<double>("rial");
+
+        QTest::addRow("toman") << u"TMN"_s << 1.0 << 10.0;
+        QTest::addRow("euro") << u"EUR_IST"_s << 89513.0 << 895130.0;
+        QTest::addRow("dirham") << u"AED"_s << 22465.0 << 224650.0;
+        QTest::addRow("tether") << u"USDT"_s << 82583.5 << 825835.0;
+        QTest::addRow("dollar") << u"USD_IST"_s << 82500.0 << 825000.0;
+        // No rate: the prices stay in Toman, the TMN row keeps its 1.
+        QTest::addRow("no such group") << u"GBP_IST"_s << 1.0 << 10.0;
+        QTest::addRow("empty group") << u"TRY_IST"_s << 1.0 << 10.0;
+        QTest::addRow("rate of 0") << u"ZERO"_s << 0.0 << 0.0;
+    }
+
+    void tomanAndRialRows() {
+        QFETCH(QString, target);
+        QFETCH(double, toman);
+        QFETCH(double, rial);
+
+        const CurrenciesBoardResponse tmn =
+            convertCurrencyTo(row(u"TMN"_s, 1, 1, 1, cash), target, demoMarket);
+        const CurrenciesBoardResponse irr = convertCurrencyTo(
+            row(u"IRR"_s, 0.1, std::nullopt, std::nullopt, cash), target, demoMarket);
+        QCOMPARE(describe(tmn), describe(row(u"TMN"_s, toman, toman, toman, cash)));
+        QCOMPARE(describe(irr), describe(row(u"IRR"_s, rial, rial, rial, cash)));
+        QCOMPARE(*irr.price(), 10 * *tmn.price());
     }
 
     void convertsOneRow() {

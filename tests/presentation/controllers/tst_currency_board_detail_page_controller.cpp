@@ -70,7 +70,9 @@ private Q_SLOTS:
         QTest::addRow("a million") << 1e6 << u"1000000.0"_s;
         QTest::addRow("large") << 123456789012.25 << u"123456789012.25"_s;
         QTest::addRow("a millionth") << 1e-6 << u"0.000001"_s;
-        QTest::addRow("tiny") << 1.5e-7 << u"1.5e-7"_s;
+        QTest::addRow("tiny") << 1.5e-7 << u"0.00000015"_s;
+        QTest::addRow("Toman in dollars") << 1.21271e-05 << u"0.0000121271"_s;
+        QTest::addRow("smallest") << 5e-324 << u"0."_s + QString(323, u'0') + u"5"_s;
         QTest::addRow("huge") << 1e21 << u"1e+21"_s;
     }
     void reportNumbers() {
@@ -130,6 +132,11 @@ private Q_SLOTS:
         QTest::addRow("other, four decimals") << QVariant(125000.5) << false << u"125,000.5000"_s;
         QTest::addRow("absent, Toman") << QVariant() << true << u"0"_s;
         QTest::addRow("absent, other") << QVariant() << false << u"0.0000"_s;
+        // Below 0.001, three significant digits: a tiny price never reads as zero.
+        QTest::addRow("tiny, other") << QVariant(0.0000121271) << false << u"0.0000121"_s;
+        QTest::addRow("tiny, negative") << QVariant(-0.00080749) << false << u"-0.000807"_s;
+        QTest::addRow("at 0.001, four decimals") << QVariant(0.001) << false << u"0.0010"_s;
+        QTest::addRow("tiny, Toman") << QVariant(0.0000121271) << true << u"0"_s;
     }
     void pricesFollowTheDisplayCurrency() {
         QFETCH(QVariant, price);

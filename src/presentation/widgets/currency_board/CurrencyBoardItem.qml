@@ -5,7 +5,8 @@ import Zolvek.Core
 
 // One card of the board: the icon, the name and the price on the first line and, on
 // registered rows, the high (buy) and low (sell) prices on the second. Prices are whole
-// numbers in Toman and carry four decimals in any other display currency.
+// numbers in Toman and carry four decimals in any other display currency, more below 0.001
+// (three significant digits), so that a tiny price never reads as zero.
 Item {
     id: card
 
@@ -29,8 +30,7 @@ Item {
     // formats it anew.
     function formatPrice(value) {
         const text = value === undefined || value === null ? "null" : String(value)
-        return card.isToman ? Formatters.current.formatNumber(text)
-                            : Formatters.current.formatNumber(text, 4)
+        return Formatters.current.formatPrice(text, card.isToman)
     }
 
     // One item for a screen reader: the name, the price and, on registered rows, the two

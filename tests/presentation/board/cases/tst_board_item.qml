@@ -92,6 +92,28 @@ TestCase {
         compare(findChild(toman, "price").text, "0")
     }
 
+    // Below 0.001 a price keeps three significant digits, so that it never reads as zero;
+    // in Toman it stays a whole number.
+    function test_tinyPricesKeepThreeSignificantDigits_data() {
+        return [{tag: "Toman in dollars", price: 0.0000121271, isToman: false, text: "0.0000121"},
+                {tag: "Iraqi dinar in dollars", price: 0.00080749, isToman: false,
+                 text: "0.000807"},
+                {tag: "exponent form in its text", price: 1.5e-7, isToman: false,
+                 text: "0.000000150"},
+                {tag: "negative", price: -0.000456, isToman: false, text: "-0.000456"},
+                {tag: "at 0.001 four decimals", price: 0.001, isToman: false, text: "0.0010"},
+                {tag: "whole in Toman", price: 0.0000121271, isToman: true, text: "0"}]
+    }
+    function test_tinyPricesKeepThreeSignificantDigits(data) {
+        const item = makeItem({title: "Toman", symbol: "X", price: data.price,
+                               buyPrice: data.price, sellPrice: data.price, isRegister: true},
+                              data.isToman)
+        compare(findChild(item, "price").text, data.text)
+        compare(findChild(item, "buyPrice").text, data.text)
+        compare(findChild(item, "sellPrice").text, data.text)
+        verify(item.spokenText.indexOf(data.text) > 0, item.spokenText)
+    }
+
     function test_longPriceShrinksToOneLineDownTo12px() {
         const item = makeItem({title: "Bitcoin", symbol: "BTC", price: 123456789012.3456}, false)
         const price = findChild(item, "price")

@@ -220,8 +220,13 @@ TestCase {
              price: 12345.678, expected: "12,345.6780"},
             {tag: "dollar, TMN row", currency: CurrencyConvertorType.CurrencyConvertorType.dollar, symbol: "TMN",
              price: 52000, expected: "52,000"},
+            // The rial row counts rials: with no rate the prices stay in Toman, where the Toman
+            // row reads 1 and the rial row ten times that, whatever it was sent (0.1 Toman).
             {tag: "dollar, IRR row", currency: CurrencyConvertorType.CurrencyConvertorType.dollar, symbol: "IRR",
-             price: 5200.4, expected: "5,200"},
+             price: 0.1, expected: "10"},
+            // Below 0.001, three significant digits instead of 0.0000.
+            {tag: "dollar, tiny price", currency: CurrencyConvertorType.CurrencyConvertorType.dollar, symbol: "TMN2",
+             price: 0.0000121271, expected: "0.0000121"},
             {tag: "toman", currency: CurrencyConvertorType.CurrencyConvertorType.toman, symbol: "USD",
              price: 1234567, expected: "1,234,567"},
             {tag: "toman, fraction rounds", currency: CurrencyConvertorType.CurrencyConvertorType.toman, symbol: "EUR",

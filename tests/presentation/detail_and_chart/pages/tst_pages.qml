@@ -181,6 +181,23 @@ Item {
             compare(item("chartCard").height, AppDimens.chartHeight)
         }
 
+        function test_tinyValuesKeepThreeSignificantDigits() {
+            // The Toman against the dollar: every value below 0.001.
+            PagesFixture.answerSeries(200, JSON.stringify({ values: [
+                { datetime: "2025-07-03 12:00:00", open: 0.0000121, high: 0.00001233,
+                  low: 0.0000120, close: 0.000012127 },
+                { datetime: "2025-07-03 11:00:00", open: 0.0000122, high: 0.0000123,
+                  low: 0.00001189, close: 0.0000121 }
+            ] }))
+            openChart()
+            tryCompare(item("chart"), "visible", true, 5000)
+            compare(item("lastClose").text, "0.0000121")
+            compare(item("highestHigh").text, "0.0000123")
+            compare(item("lowestLow").text, "0.0000119")
+            verify(view.currentItem.chartSummary.indexOf("0.0000121") >= 0,
+                   view.currentItem.chartSummary)
+        }
+
         function test_failureShowsNoDataAndATapFetchesAgain() {
             PagesFixture.answerSeries(500, "{\"error\":{\"message\":\"down\"}}")
             openChart()
