@@ -95,6 +95,13 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("chartSummary"),
             QT_TRID_NOOP("updatedAt"),
             QT_TRID_NOOP("updating"),
+            QT_TRID_NOOP("updateFailedAt"),
+            QT_TRID_NOOP("serviceUnreachable"),
+            QT_TRID_NOOP("nextTryAt"),
+            QT_TRID_NOOP("tryAgain"),
+            QT_TRID_NOOP("noRowsChosen"),
+            QT_TRID_NOOP("addRowsHint"),
+            QT_TRID_NOOP("noProgramForAddress"),
         };
         QStringList result;
         for (const char* id : list)

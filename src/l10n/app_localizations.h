@@ -77,6 +77,16 @@ public:
     // what the line says while a new answer is awaited.
     [[nodiscard]] QString updatedAt() const { return m_texts[idUpdatedAt]; }
     [[nodiscard]] QString updating() const { return m_texts[idUpdating]; }
+    // The age line when the last try failed: "%1" is its time.
+    [[nodiscard]] QString updateFailedAt() const { return m_texts[idUpdateFailedAt]; }
+    // What an empty board says: why it is empty, and what can be done.
+    [[nodiscard]] QString serviceUnreachable() const { return m_texts[idServiceUnreachable]; }
+    [[nodiscard]] QString nextTryAt() const { return m_texts[idNextTryAt]; }
+    [[nodiscard]] QString tryAgain() const { return m_texts[idTryAgain]; }
+    [[nodiscard]] QString noRowsChosen() const { return m_texts[idNoRowsChosen]; }
+    [[nodiscard]] QString addRowsHint() const { return m_texts[idAddRowsHint]; }
+    // The notice when no program on the desktop took an address: "%1" is the address.
+    [[nodiscard]] QString noProgramForAddress() const { return m_texts[idNoProgramForAddress]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -149,6 +159,13 @@ private:
         idChartSummary,
         idUpdatedAt,
         idUpdating,
+        idUpdateFailedAt,
+        idServiceUnreachable,
+        idNextTryAt,
+        idTryAgain,
+        idNoRowsChosen,
+        idAddRowsHint,
+        idNoProgramForAddress,
         messageCount
     };
 

@@ -70,6 +70,13 @@ class L10n : public QObject {
     Q_PROPERTY(QString chartSummary READ chartSummary NOTIFY languageChanged)
     Q_PROPERTY(QString updatedAt READ updatedAt NOTIFY languageChanged)
     Q_PROPERTY(QString updating READ updating NOTIFY languageChanged)
+    Q_PROPERTY(QString updateFailedAt READ updateFailedAt NOTIFY languageChanged)
+    Q_PROPERTY(QString serviceUnreachable READ serviceUnreachable NOTIFY languageChanged)
+    Q_PROPERTY(QString nextTryAt READ nextTryAt NOTIFY languageChanged)
+    Q_PROPERTY(QString tryAgain READ tryAgain NOTIFY languageChanged)
+    Q_PROPERTY(QString noRowsChosen READ noRowsChosen NOTIFY languageChanged)
+    Q_PROPERTY(QString addRowsHint READ addRowsHint NOTIFY languageChanged)
+    Q_PROPERTY(QString noProgramForAddress READ noProgramForAddress NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -146,6 +153,13 @@ public:
     [[nodiscard]] QString chartSummary() const { return m_catalogue->chartSummary(); }
     [[nodiscard]] QString updatedAt() const { return m_catalogue->updatedAt(); }
     [[nodiscard]] QString updating() const { return m_catalogue->updating(); }
+    [[nodiscard]] QString updateFailedAt() const { return m_catalogue->updateFailedAt(); }
+    [[nodiscard]] QString serviceUnreachable() const { return m_catalogue->serviceUnreachable(); }
+    [[nodiscard]] QString nextTryAt() const { return m_catalogue->nextTryAt(); }
+    [[nodiscard]] QString tryAgain() const { return m_catalogue->tryAgain(); }
+    [[nodiscard]] QString noRowsChosen() const { return m_catalogue->noRowsChosen(); }
+    [[nodiscard]] QString addRowsHint() const { return m_catalogue->addRowsHint(); }
+    [[nodiscard]] QString noProgramForAddress() const { return m_catalogue->noProgramForAddress(); }
 
 Q_SIGNALS:
     void languageChanged();
