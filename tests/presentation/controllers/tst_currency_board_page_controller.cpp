@@ -384,7 +384,7 @@ private Q_SLOTS:
         L10n::instance().setLanguage(u"fa"_s);
         setDefaultFormattingLocale(u"fa"_s);
         QCOMPARE(plainAgeText(age->text()),
-                 u"آخرین به‌روزرسانی ۱۴:۰۵ · ۳ ساعت پیش"_s);
+                 u"آخرین به‌روزرسانی ۱۴:۰۵، ۳ ساعت پیش"_s);
         L10n::instance().setLanguage(u"en"_s);
         setDefaultFormattingLocale(u"en"_s);
         QCOMPARE(keptFile(), keptAfterTheAnswer);
