@@ -133,11 +133,12 @@ private Q_SLOTS:
         for (int stop = 0; stop < 12 && !action->hasActiveFocus(); ++stop)
             QTest::keyClick(window, Qt::Key_Tab);
         QVERIFY(action->hasActiveFocus());
-        const int lastAttempts = lastAttemptsLogged();
         QTest::keyClick(window, Qt::Key_Return);
         QTRY_VERIFY(program.board()->showsPlaceholders());
         QVERIFY(Ui::visibleItem(window, u"boardPlaceholder"_s));
-        QTRY_VERIFY_WITH_TIMEOUT(lastAttemptsLogged() > lastAttempts, 30'000);
+        QVERIFY(!Ui::visibleItem(window, u"emptyBoard"_s));
+        // Its attempts over, the page says why again.
+        QTRY_VERIFY_WITH_TIMEOUT(!program.board()->showsPlaceholders(), 30'000);
         QTRY_VERIFY(Ui::visibleItem(window, u"emptyBoard"_s));
     }
 };

@@ -222,17 +222,18 @@ TestCase {
         compare(sheetRequests.count, 1)
     }
 
-    // The board has answered, the rate groups are slow: the placeholders stay until the rows
-    // come, never a blank page.
-    function test_slowRateGroupsKeepThePlaceholders() {
-        answerBoard(rowsOf(2))
-        Services.answerLater("rateGroups", 200, "{}", 1500)
+    // The board has answered with nothing to show and the letter is slow: the placeholders
+    // stay while it runs (never a blank page), then the page says why it is empty.
+    function test_aRequestStillRunningKeepsThePlaceholders() {
+        answerBoard([])
+        Services.answerLater("letter", 200, JSON.stringify({name: "Slow"}), 4000)
         openPage()
-        tryVerify(() => Services.requestCount("rateGroups") === 1, settleTimeout)
+        tryVerify(() => boardsApplied.count > 0, settleTimeout)
+        compare(lettersReceived.count, 0)
         compare(shown("boardPlaceholder").length, 8)
-        compare(shown("boardRow").length, 0)
         compare(shown("emptyBoard").length, 0)
-        tryVerify(() => shown("boardRow").length === 2, settleTimeout)
+        tryVerify(() => lettersReceived.count > 0, settleTimeout)
+        tryVerify(() => shown("emptyBoard").length === 1)
         compare(shown("boardPlaceholder").length, 0)
     }
 
