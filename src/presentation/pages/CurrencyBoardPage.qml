@@ -281,6 +281,9 @@ AppScaffold {
             active: page.controller.emptyState
                     !== CurrencyBoardPageController.EmptyState.none
 
+            // The page's ids, from the Loader's component (no Bound pragma on 6.4, see the list's
+            // header).
+            // qmllint disable unqualified
             sourceComponent: Column {
                 id: emptyNotice
 
@@ -329,6 +332,7 @@ AppScaffold {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         // Touchpads (and wheels) pull too: scrolling up while the list is at its top adds up,
