@@ -319,10 +319,20 @@ AppScaffold {
                     Accessible.ignored: true
                 }
                 // Try again after a failure; with nothing chosen, the sheet the + button opens.
+                TextMetrics {
+                    id: actionMetrics
+
+                    font.pixelSize: AppDimens.fontSize16
+                    font.bold: true
+                    text: emptyNotice.unreachable ? L10n.tryAgain : L10n.manageCurrencies
+                }
                 CustomButton {
                     objectName: "emptyBoardAction"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.max(implicitWidth, AppDimens.space60 * 3)
+                    // As wide as its caption needs, never narrower than a thumb's reach.
+                    width: Math.min(parent.width - 2 * AppDimens.space24,
+                                    Math.max(AppDimens.space60 * 3,
+                                             actionMetrics.advanceWidth + 2 * AppDimens.space32))
                     label: emptyNotice.unreachable ? L10n.tryAgain : L10n.manageCurrencies
                     onPressed: {
                         if (emptyNotice.unreachable)
