@@ -21,6 +21,8 @@ packages=(
     # the QML module the Qt Quick tests import (the program's own are listed in
     # packaging/qml-runtime-packages.txt, read below)
     qml6-module-qttest
+    # the desktop's opener of addresses, which the link tests run with no program behind it
+    xdg-utils
     # rendering without a display, screenshots
     libgl1-mesa-dri libegl1 libglx-mesa0 xvfb xauth imagemagick x11-utils
     # fonts used at run time for glyphs missing from the bundled faces

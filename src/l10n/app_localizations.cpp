@@ -97,6 +97,13 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("updating"),
             QT_TRID_NOOP("candleOpen"),
             QT_TRID_NOOP("candleClose"),
+            QT_TRID_NOOP("updateFailedAt"),
+            QT_TRID_NOOP("serviceUnreachable"),
+            QT_TRID_NOOP("nextTryAt"),
+            QT_TRID_NOOP("tryAgain"),
+            QT_TRID_NOOP("noRowsChosen"),
+            QT_TRID_NOOP("addRowsHint"),
+            QT_TRID_NOOP("noProgramForAddress"),
         };
         QStringList result;
         for (const char* id : list)

@@ -81,6 +81,16 @@ public:
     // close(), which names the close button.
     [[nodiscard]] QString candleOpen() const { return m_texts[idCandleOpen]; }
     [[nodiscard]] QString candleClose() const { return m_texts[idCandleClose]; }
+    // The age line when the last try failed: "%1" is its time.
+    [[nodiscard]] QString updateFailedAt() const { return m_texts[idUpdateFailedAt]; }
+    // What an empty board says: why it is empty, and what can be done.
+    [[nodiscard]] QString serviceUnreachable() const { return m_texts[idServiceUnreachable]; }
+    [[nodiscard]] QString nextTryAt() const { return m_texts[idNextTryAt]; }
+    [[nodiscard]] QString tryAgain() const { return m_texts[idTryAgain]; }
+    [[nodiscard]] QString noRowsChosen() const { return m_texts[idNoRowsChosen]; }
+    [[nodiscard]] QString addRowsHint() const { return m_texts[idAddRowsHint]; }
+    // The notice when no program on the desktop took an address: "%1" is the address.
+    [[nodiscard]] QString noProgramForAddress() const { return m_texts[idNoProgramForAddress]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -155,6 +165,13 @@ private:
         idUpdating,
         idCandleOpen,
         idCandleClose,
+        idUpdateFailedAt,
+        idServiceUnreachable,
+        idNextTryAt,
+        idTryAgain,
+        idNoRowsChosen,
+        idAddRowsHint,
+        idNoProgramForAddress,
         messageCount
     };
 

@@ -72,6 +72,13 @@ class L10n : public QObject {
     Q_PROPERTY(QString updating READ updating NOTIFY languageChanged)
     Q_PROPERTY(QString candleOpen READ candleOpen NOTIFY languageChanged)
     Q_PROPERTY(QString candleClose READ candleClose NOTIFY languageChanged)
+    Q_PROPERTY(QString updateFailedAt READ updateFailedAt NOTIFY languageChanged)
+    Q_PROPERTY(QString serviceUnreachable READ serviceUnreachable NOTIFY languageChanged)
+    Q_PROPERTY(QString nextTryAt READ nextTryAt NOTIFY languageChanged)
+    Q_PROPERTY(QString tryAgain READ tryAgain NOTIFY languageChanged)
+    Q_PROPERTY(QString noRowsChosen READ noRowsChosen NOTIFY languageChanged)
+    Q_PROPERTY(QString addRowsHint READ addRowsHint NOTIFY languageChanged)
+    Q_PROPERTY(QString noProgramForAddress READ noProgramForAddress NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -150,6 +157,13 @@ public:
     [[nodiscard]] QString updating() const { return m_catalogue->updating(); }
     [[nodiscard]] QString candleOpen() const { return m_catalogue->candleOpen(); }
     [[nodiscard]] QString candleClose() const { return m_catalogue->candleClose(); }
+    [[nodiscard]] QString updateFailedAt() const { return m_catalogue->updateFailedAt(); }
+    [[nodiscard]] QString serviceUnreachable() const { return m_catalogue->serviceUnreachable(); }
+    [[nodiscard]] QString nextTryAt() const { return m_catalogue->nextTryAt(); }
+    [[nodiscard]] QString tryAgain() const { return m_catalogue->tryAgain(); }
+    [[nodiscard]] QString noRowsChosen() const { return m_catalogue->noRowsChosen(); }
+    [[nodiscard]] QString addRowsHint() const { return m_catalogue->addRowsHint(); }
+    [[nodiscard]] QString noProgramForAddress() const { return m_catalogue->noProgramForAddress(); }
 
 Q_SIGNALS:
     void languageChanged();

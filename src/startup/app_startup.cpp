@@ -11,6 +11,7 @@
 #include "platform/snack_bar.h"
 #include "platform/toolkit_error_hook.h"
 #include "platform/uncaught_errors.h"
+#include "platform/url_launcher.h"
 #include "platform/window_manager.h"
 #include "presentation/controllers/zolvek_app_controller.h"
 #include "presentation/resource/app_dimens.h"
@@ -85,6 +86,10 @@ bool AppStartup::start(QString* problem) {
     AppInfo::instance().setContact(settings.contactEmail, settings.contactWebsite);
     if (!configureDependencies(serviceRegistry(), settings, &reason))
         return fail(problem, u"cannot open the preferences store: "_s + reason);
+
+    // Links and the contact entries: a notice when no program on the desktop can open them.
+    m_urlLauncher = std::make_unique<UrlLauncher>();
+    m_urlLauncher->install();
 
     // Not awaited: the menu shows the version once it has been read.
     Utils::initDeviceInfo();

@@ -10,6 +10,7 @@
 class NetworkImageCache;
 class QQmlApplicationEngine;
 class QQuickWindow;
+class UrlLauncher;
 
 // Everything the program wires before its event loop runs, in one place: the file log, the
 // service registry, the package information, the application controller, the route layer (locale
@@ -44,6 +45,7 @@ private:
     // The engine must not outlive the cache it loads pictures through.
     std::unique_ptr<NetworkImageCache> m_imageCache;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<UrlLauncher> m_urlLauncher;
     QQuickWindow* m_window = nullptr;
     int m_localeListener = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/snack_bar.h"
 #include "platform/uncaught_errors.h"
+#include "platform/url_launcher.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ bool Utils::openUrl(const QString& address) {
     }
     if (!QDesktopServices::openUrl(url)) {
         UncaughtErrors::report(u"The desktop could not open "_s + address);
+        UrlLauncher::reportNotOpened(address, u"the desktop refused it"_s);
         return false;
     }
     return true;

@@ -24,7 +24,8 @@ public:
 
     // Hands an "https" or "mailto" address to the desktop (browser, mail program). Any other
     // scheme, a text that is not a valid address, or a refusal by the desktop goes to the
-    // uncaught-error hook instead; returns whether the desktop took the address.
+    // uncaught-error hook instead; returns whether the desktop took the address. When no program
+    // could open it (told now, or later by UrlLauncher), a notice says so.
     static bool openUrl(const QString& address);
 
     // Shows the error snack bar with this message, unless one is already showing.

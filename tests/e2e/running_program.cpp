@@ -27,6 +27,17 @@ RunningProgram::~RunningProgram() {
 }
 
 bool RunningProgram::start(QString* error) {
+    return startService(error) && startProgram(error);
+}
+
+bool RunningProgram::startWithTheServiceDown(QString* error) {
+    if (!startService(error))
+        return false;
+    m_service->stop();
+    return startProgram(error, Until::requestsOver);
+}
+
+bool RunningProgram::startService(QString* error) {
     if (!m_home.isValid()) {
         *error = u"no temporary home"_s;
         return false;
@@ -43,7 +54,7 @@ bool RunningProgram::start(QString* error) {
         return false;
     qputenv("ZOLVEK_API_BASE_URL", m_service->baseUrl().toString().toUtf8());
     qputenv("ZOLVEK_API_TOKEN", token);
-    return startProgram(error);
+    return true;
 }
 
 bool RunningProgram::restartWithTheServiceDown(QString* error) {
@@ -52,7 +63,8 @@ bool RunningProgram::restartWithTheServiceDown(QString* error) {
     return startProgram(error);
 }
 
-bool RunningProgram::startProgram(QString* error) {
+bool RunningProgram::startProgram(QString* error, Until until) {
+    m_rowsWhileLoading = false;
     RunOptions options;
     options.splashDelay = std::chrono::milliseconds(200);
     // No refresh during a test: what changes on screen comes from the test's own steps.
@@ -65,12 +77,17 @@ bool RunningProgram::startProgram(QString* error) {
         return false;
     }
     const bool boardShown = QTest::qWaitFor(
-        [this] {
+        [this, until] {
             CurrencyBoardPageController* controller = board();
-            return Navigator::instance().currentRoute() == u"/currency_board_page"_s &&
-                   controller && !controller->isLoading() &&
-                   !controller->displayCurrencies().isEmpty() &&
-                   Ui::visibleItem(window(), u"boardRow"_s) && pagesAtRest();
+            const bool rowsOnScreen = controller && Ui::visibleItem(window(), u"boardRow"_s);
+            if (rowsOnScreen && controller->isLoading())
+                m_rowsWhileLoading = true;
+            if (Navigator::instance().currentRoute() != u"/currency_board_page"_s || !controller ||
+                controller->isLoading() || !pagesAtRest())
+                return false;
+            return until == Until::requestsOver
+                       ? !controller->showsPlaceholders()
+                       : rowsOnScreen && !controller->displayCurrencies().isEmpty();
         },
         30'000);
     if (!boardShown)

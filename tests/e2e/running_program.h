@@ -25,6 +25,11 @@ public:
     // Quits the program, stops the service and starts the program again in the same home,
     // against the address where the service was; returns once a board is on screen.
     [[nodiscard]] bool restartWithTheServiceDown(QString* error);
+    // The first start of the program, in a fresh home, at the address of a service that has
+    // stopped; returns once the board page is on screen with the requests over.
+    [[nodiscard]] bool startWithTheServiceDown(QString* error);
+    // During the last start, rows were on screen while the board's first request still ran.
+    [[nodiscard]] bool rowsShownDuringTheFirstRequest() const { return m_rowsWhileLoading; }
 
     [[nodiscard]] DemoServiceProcess& service() const { return *m_service; }
     [[nodiscard]] QQuickWindow* window() const;
@@ -34,12 +39,15 @@ public:
     [[nodiscard]] bool pagesAtRest() const;
 
 private:
-    [[nodiscard]] bool startProgram(QString* error);
+    enum class Until { rowsShown, requestsOver };
+    [[nodiscard]] bool startService(QString* error);
+    [[nodiscard]] bool startProgram(QString* error, Until until = Until::rowsShown);
 
     QTemporaryDir m_home;
     QStringList m_serviceArguments;
     std::unique_ptr<DemoServiceProcess> m_service;
     std::unique_ptr<AppStartup> m_startup;
+    bool m_rowsWhileLoading = false;
 };
 
 // Finding and pressing items of the window the way a person sees them.

@@ -1,6 +1,8 @@
 // A start without the service, end to end: Zolvek started as main() starts it (AppStartup)
 // against zolvek-demo-service, quit, and started again in the same home once the service has
-// stopped. The second start shows the board the first one kept, with its age line marked old.
+// stopped. The second start shows the board the first one kept, with its age line marked old,
+// from the moment the page shows, while the first request still runs. A first start without the
+// service and without a kept board says on the page why it is empty, and offers to try again.
 
 #include "core/network/api_service.h"
 #include "http_exchange.h"
@@ -10,12 +12,14 @@
 #include "support/age_line_text.h"
 #include "utils/log_service.h"
 
+#include <QAccessible>
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -77,6 +81,8 @@ private Q_SLOTS:
         QCOMPARE(kept.readAll(), keptBefore);
 
         QVERIFY2(program.restartWithTheServiceDown(&error), qPrintable(error));
+        // On screen before the three attempts of the first request were over.
+        QVERIFY(program.rowsShownDuringTheFirstRequest());
         QCOMPARE(program.board()->displayedSymbols(), shownBefore);
         ageLine = Ui::visibleItem(program.window(), u"priceAge"_s);
         QVERIFY(ageLine);
@@ -93,6 +99,47 @@ private Q_SLOTS:
         // The letter gives up too before the program goes: a request still waiting for its next
         // attempt would outlive the program.
         QTRY_VERIFY_WITH_TIMEOUT(lastAttemptsLogged() >= 2, 30'000);
+    }
+
+    void aStartWithoutTheServiceOrAKeptBoardSaysWhy() {
+        RunningProgram program({});
+        QString error;
+        QVERIFY2(program.startWithTheServiceDown(&error), qPrintable(error));
+        QVERIFY(!program.rowsShownDuringTheFirstRequest());
+
+        QQuickWindow* window = program.window();
+        QTRY_VERIFY(Ui::visibleItem(window, u"emptyBoard"_s));
+        QQuickItem* notice = Ui::visibleItem(window, u"emptyBoard"_s);
+        QCOMPARE(Ui::visibleItem(window, u"emptyBoardTitle"_s)->property("text").toString(),
+                 u"The price service cannot be reached."_s);
+        const QString detail =
+            Ui::visibleItem(window, u"emptyBoardDetail"_s)->property("text").toString();
+        QVERIFY2(QRegularExpression(u"^Next try at \\d\\d:\\d\\d$"_s).match(detail).hasMatch(),
+                 qPrintable(detail));
+        QVERIFY(!Ui::visibleItem(window, u"boardPlaceholder"_s));
+
+        // A screen reader meets it as an alert with the whole text.
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(notice);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::AlertMessage);
+        QCOMPARE(reader->text(QAccessible::Name),
+                 u"The price service cannot be reached. "_s + detail);
+
+        // Tab reaches "Try again"; Enter asks the service again at once.
+        QQuickItem* action = Ui::visibleItem(window, u"customButtonControl"_s);
+        QVERIFY(action);
+        QCOMPARE(QAccessible::queryAccessibleInterface(action)->text(QAccessible::Name),
+                 u"Try again"_s);
+        for (int stop = 0; stop < 12 && !action->hasActiveFocus(); ++stop)
+            QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(action->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY(program.board()->showsPlaceholders());
+        QVERIFY(Ui::visibleItem(window, u"boardPlaceholder"_s));
+        QVERIFY(!Ui::visibleItem(window, u"emptyBoard"_s));
+        // Its attempts over, the page says why again.
+        QTRY_VERIFY_WITH_TIMEOUT(!program.board()->showsPlaceholders(), 30'000);
+        QTRY_VERIFY(Ui::visibleItem(window, u"emptyBoard"_s));
     }
 };
 

@@ -8,12 +8,13 @@
 //
 //   TemporaryHome home;         // first, before the application: the store is the test's own
 //   LoopbackServices services;  // after the application: the server needs its dispatcher
-//   services.restart();         // each case: a later start of the program
+//   services.restart();         // each case: a later start of the program, nothing kept
 //
 // Endpoints by name: "board", "rateGroups", "letter", "prefLang".
 #include "core/service_registry/configure_dependencies.h"
 #include "core/service_registry/service_registry.h"
 #include "core/settings/service_settings.h"
+#include "data/local/last_known_board_store.h"
 #include "platform/controller_registry.h"
 #include "presentation/controllers/zolvek_app_controller.h"
 #include "support/loopback_server.h"
@@ -64,6 +65,8 @@ public:
         ControllerRegistry::instance().clear();
         useDefaultAnswers();
         m_server.clearRequests();
+        // Nothing kept by an earlier case either: a kept board would show at once.
+        QFile::remove(LastKnownBoardStore::defaultPath());
         const auto store = serviceRegistry().get<QSettings>();
         store->clear();
         store->setValue(QString::fromLatin1(ZolvekAppController::firstUseKey), true);
@@ -74,6 +77,15 @@ public:
     // What the endpoint answers from now on: a status and a JSON text.
     Q_INVOKABLE void answer(const QString& endpoint, int status, const QString& json) {
         m_answers.insert(pathOf(endpoint), LoopbackServer::json(status, json.toUtf8()));
+    }
+
+    // The same answer, sent that many milliseconds after the request came: one endpoint slow
+    // while the others answer.
+    Q_INVOKABLE void answerLater(const QString& endpoint, int status, const QString& json,
+                                 int milliseconds) {
+        LoopbackServer::Response response = LoopbackServer::json(status, json.toUtf8());
+        response.delay = std::chrono::milliseconds(milliseconds);
+        m_answers.insert(pathOf(endpoint), response);
     }
 
     // Answers wait until release(): the state while a request is in flight stays for as long

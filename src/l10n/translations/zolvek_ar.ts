@@ -228,5 +228,33 @@
             <numerusform>قبل %n يوم</numerusform>
         </translation>
     </message>
+    <message id="updateFailedAt">
+        <source>Last try failed at %1</source>
+        <translation>فشلت المحاولة الأخيرة في %1</translation>
+    </message>
+    <message id="serviceUnreachable">
+        <source>The price service cannot be reached.</source>
+        <translation>تعذّر الوصول إلى خدمة الأسعار.</translation>
+    </message>
+    <message id="nextTryAt">
+        <source>Next try at %1</source>
+        <translation>المحاولة التالية في %1</translation>
+    </message>
+    <message id="tryAgain">
+        <source>Try again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message id="noRowsChosen">
+        <source>No currencies chosen.</source>
+        <translation>لم تختر أي عملة.</translation>
+    </message>
+    <message id="addRowsHint">
+        <source>Choose the rates to show with the + button below.</source>
+        <translation>اختر الأسعار التي تريد عرضها بزر + في الأسفل.</translation>
+    </message>
+    <message id="noProgramForAddress">
+        <source>No program could open %1</source>
+        <translation>لم يتمكن أي برنامج من فتح %1</translation>
+    </message>
 </context>
 </TS>

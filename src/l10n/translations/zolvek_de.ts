@@ -216,5 +216,33 @@
             <numerusform>vor %n Tagen</numerusform>
         </translation>
     </message>
+    <message id="updateFailedAt">
+        <source>Last try failed at %1</source>
+        <translation>Letzter Versuch um %1 fehlgeschlagen</translation>
+    </message>
+    <message id="serviceUnreachable">
+        <source>The price service cannot be reached.</source>
+        <translation>Der Kursdienst ist nicht erreichbar.</translation>
+    </message>
+    <message id="nextTryAt">
+        <source>Next try at %1</source>
+        <translation>Nächster Versuch um %1</translation>
+    </message>
+    <message id="tryAgain">
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="noRowsChosen">
+        <source>No currencies chosen.</source>
+        <translation>Keine Währungen ausgewählt.</translation>
+    </message>
+    <message id="addRowsHint">
+        <source>Choose the rates to show with the + button below.</source>
+        <translation>Wählen Sie die angezeigten Kurse mit der Schaltfläche + unten.</translation>
+    </message>
+    <message id="noProgramForAddress">
+        <source>No program could open %1</source>
+        <translation>Kein Programm konnte %1 öffnen</translation>
+    </message>
 </context>
 </TS>

@@ -216,5 +216,33 @@
             <numerusform>%n days ago</numerusform>
         </translation>
     </message>
+    <message id="updateFailedAt">
+        <source>Last try failed at %1</source>
+        <translation>Last try failed at %1</translation>
+    </message>
+    <message id="serviceUnreachable">
+        <source>The price service cannot be reached.</source>
+        <translation>The price service cannot be reached.</translation>
+    </message>
+    <message id="nextTryAt">
+        <source>Next try at %1</source>
+        <translation>Next try at %1</translation>
+    </message>
+    <message id="tryAgain">
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message id="noRowsChosen">
+        <source>No currencies chosen.</source>
+        <translation>No currencies chosen.</translation>
+    </message>
+    <message id="addRowsHint">
+        <source>Choose the rates to show with the + button below.</source>
+        <translation>Choose the rates to show with the + button below.</translation>
+    </message>
+    <message id="noProgramForAddress">
+        <source>No program could open %1</source>
+        <translation>No program could open %1</translation>
+    </message>
 </context>
 </TS>

@@ -213,5 +213,33 @@
             <numerusform>%n روز پیش</numerusform>
         </translation>
     </message>
+    <message id="updateFailedAt">
+        <source>Last try failed at %1</source>
+        <translation>تلاش آخر در %1 ناموفق بود</translation>
+    </message>
+    <message id="serviceUnreachable">
+        <source>The price service cannot be reached.</source>
+        <translation>دسترسی به سرویس قیمت‌ها ممکن نیست.</translation>
+    </message>
+    <message id="nextTryAt">
+        <source>Next try at %1</source>
+        <translation>تلاش بعدی در %1</translation>
+    </message>
+    <message id="tryAgain">
+        <source>Try again</source>
+        <translation>تلاش دوباره</translation>
+    </message>
+    <message id="noRowsChosen">
+        <source>No currencies chosen.</source>
+        <translation>هیچ ارزی انتخاب نشده است.</translation>
+    </message>
+    <message id="addRowsHint">
+        <source>Choose the rates to show with the + button below.</source>
+        <translation>نرخ‌هایی را که می‌خواهید ببینید با دکمهٔ + در پایین انتخاب کنید.</translation>
+    </message>
+    <message id="noProgramForAddress">
+        <source>No program could open %1</source>
+        <translation>هیچ برنامه‌ای نتوانست %1 را باز کند</translation>
+    </message>
 </context>
 </TS>

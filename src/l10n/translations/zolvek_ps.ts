@@ -216,5 +216,33 @@
             <numerusform>%n ورځې وړاندې</numerusform>
         </translation>
     </message>
+    <message id="updateFailedAt">
+        <source>Last try failed at %1</source>
+        <translation>وروستۍ هڅه په %1 ناکامه شوه</translation>
+    </message>
+    <message id="serviceUnreachable">
+        <source>The price service cannot be reached.</source>
+        <translation>د بیو خدمت ته لاسرسی نه کېږي.</translation>
+    </message>
+    <message id="nextTryAt">
+        <source>Next try at %1</source>
+        <translation>بله هڅه په %1</translation>
+    </message>
+    <message id="tryAgain">
+        <source>Try again</source>
+        <translation>بیا هڅه وکړئ</translation>
+    </message>
+    <message id="noRowsChosen">
+        <source>No currencies chosen.</source>
+        <translation>هېڅ اسعار نه دي ټاکل شوي.</translation>
+    </message>
+    <message id="addRowsHint">
+        <source>Choose the rates to show with the + button below.</source>
+        <translation>هغه نرخونه چې ښودل یې غواړئ، لاندې د + تڼۍ سره وټاکئ.</translation>
+    </message>
+    <message id="noProgramForAddress">
+        <source>No program could open %1</source>
+        <translation>هېڅ پروګرام ونه شو کولای %1 پرانیزي</translation>
+    </message>
 </context>
 </TS>

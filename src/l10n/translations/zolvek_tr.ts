@@ -213,5 +213,33 @@
             <numerusform>%n gün önce</numerusform>
         </translation>
     </message>
+    <message id="updateFailedAt">
+        <source>Last try failed at %1</source>
+        <translation>Son deneme başarısız oldu: %1</translation>
+    </message>
+    <message id="serviceUnreachable">
+        <source>The price service cannot be reached.</source>
+        <translation>Fiyat hizmetine ulaşılamıyor.</translation>
+    </message>
+    <message id="nextTryAt">
+        <source>Next try at %1</source>
+        <translation>Sonraki deneme: %1</translation>
+    </message>
+    <message id="tryAgain">
+        <source>Try again</source>
+        <translation>Tekrar dene</translation>
+    </message>
+    <message id="noRowsChosen">
+        <source>No currencies chosen.</source>
+        <translation>Hiç para birimi seçilmedi.</translation>
+    </message>
+    <message id="addRowsHint">
+        <source>Choose the rates to show with the + button below.</source>
+        <translation>Gösterilecek kurları aşağıdaki + düğmesiyle seçin.</translation>
+    </message>
+    <message id="noProgramForAddress">
+        <source>No program could open %1</source>
+        <translation>%1 adresini açabilecek bir program yok</translation>
+    </message>
 </context>
 </TS>

@@ -216,5 +216,33 @@
             <numerusform>%n دن پہلے</numerusform>
         </translation>
     </message>
+    <message id="updateFailedAt">
+        <source>Last try failed at %1</source>
+        <translation>آخری کوشش %1 پر ناکام رہی</translation>
+    </message>
+    <message id="serviceUnreachable">
+        <source>The price service cannot be reached.</source>
+        <translation>قیمتوں کی سروس تک رسائی نہیں ہو پا رہی۔</translation>
+    </message>
+    <message id="nextTryAt">
+        <source>Next try at %1</source>
+        <translation>اگلی کوشش %1 پر</translation>
+    </message>
+    <message id="tryAgain">
+        <source>Try again</source>
+        <translation>دوبارہ کوشش کریں</translation>
+    </message>
+    <message id="noRowsChosen">
+        <source>No currencies chosen.</source>
+        <translation>کوئی کرنسی منتخب نہیں کی گئی۔</translation>
+    </message>
+    <message id="addRowsHint">
+        <source>Choose the rates to show with the + button below.</source>
+        <translation>دکھانے کے لیے شرحیں نیچے + بٹن سے چنیں۔</translation>
+    </message>
+    <message id="noProgramForAddress">
+        <source>No program could open %1</source>
+        <translation>کوئی پروگرام %1 نہیں کھول سکا</translation>
+    </message>
 </context>
 </TS>

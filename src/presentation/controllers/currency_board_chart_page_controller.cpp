@@ -114,6 +114,7 @@ QCoro::Task<> CurrencyBoardChartPageController::fetchCandles() {
         std::move(*result).fold([this](ErrorResponse&&) { applyFailure(); },
                                 [this](TimeSeriesResponse&& response) {
                                     _applyResponse(response);
+                                    m_priceAge.setFailedAt({});
                                     m_priceAge.setAnsweredAt(m_dependencies.clock().toUTC());
                                     _startAutoRefresh();
                                 });
@@ -125,6 +126,8 @@ QCoro::Task<> CurrencyBoardChartPageController::fetchCandles() {
 void CurrencyBoardChartPageController::applyFailure() {
     // Whatever the failure says, the page shows "No Data"; a running timer keeps running.
     setErrorText(L10n::instance().noData());
+    // The candles are gone: the age line tells when this try failed, not when the last came.
+    m_priceAge.setFailedAt(m_dependencies.clock().toUTC());
     if (!m_candles.isEmpty()) {
         m_candles.clear();
         Q_EMIT candlesChanged();

@@ -7,9 +7,11 @@
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_letter_use_case.h"
+#include "l10n/l10n.h"
 #include "platform/navigator.h"
 #include "platform/uncaught_errors.h"
 #include "presentation/controllers/zolvek_app_controller.h"
+#include "utils/formatters.h"
 #include "utils/utils.h"
 
 #include <QPointer>
@@ -31,6 +33,13 @@ CurrencyBoardPageController::CurrencyBoardPageController(Dependencies dependenci
     , m_priceAge(m_dependencies.clock, 2 * m_dependencies.refreshPeriod) {
     Q_ASSERT(m_dependencies.appController);
     Q_ASSERT(m_dependencies.navigator);
+    // The empty board's texts follow the language and its digits.
+    connect(&L10n::instance(), &L10n::languageChanged, this,
+            &CurrencyBoardPageController::boardStateChanged);
+    connect(&Formatters::instance(), &Formatters::localeChanged, this,
+            &CurrencyBoardPageController::boardStateChanged);
+    connect(&m_displayCurrencies, &QAbstractItemModel::modelReset, this,
+            &CurrencyBoardPageController::updateBoardState);
 }
 
 CurrencyBoardPageController::~CurrencyBoardPageController() = default;
@@ -45,33 +54,41 @@ void CurrencyBoardPageController::init() {
     _loadSavedSymbols();
     UncaughtErrors::runDetached(fetchCurrencies());
     m_dependencies.appController->loadSelectedCurrency();
+    // The board of an earlier run shows at once, in the restored display currency, while the
+    // first request runs: offline, that request takes its three attempts before it fails.
+    _showLastKnownBoard();
     UncaughtErrors::runDetached(fetchLetterRandom());
 }
 
 void CurrencyBoardPageController::onClose() {
     m_closed = true;
     m_autoRefreshTimer.reset();
+    m_nextTryAt = {};
 }
 
 QCoro::Task<> CurrencyBoardPageController::fetchCurrencies() {
     QPointer<CurrencyBoardPageController> self(this);
     setLoading(true);
+    requestStarted();
     m_priceAge.setUpdating(true);
     auto result = co_await m_dependencies.fetchCurrenciesBoardUseCase->call();
     if (!self)
         co_return;
     std::move(result).fold(
         [this](ErrorResponse&& failure) {
+            m_boardFailed = true;
             Utils::showSnackBar(failure.displayMessage());
             _showLastKnownBoard();
         },
         [this](QList<CurrenciesBoardResponse>&& rows) {
+            m_boardFailed = false;
             UncaughtErrors::runDetached(
                 _applyBoard(std::move(rows), m_dependencies.clock().toUTC()));
         });
     _startAutoRefresh();
     m_priceAge.setUpdating(false);
     setLoading(false);
+    requestEnded();
 }
 
 QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResponse> rows,
@@ -81,6 +98,7 @@ QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResp
     if (!self)
         co_return;
     m_lastKnownBoardTried = true; // the service's rows are shown: an older board never is
+    m_showingKeptBoard = false;
     _showBoard(std::move(rows), answeredAt, false);
     if (m_dependencies.lastKnownBoard) {
         UncaughtErrors::runDetached(m_dependencies.lastKnownBoard->save(
@@ -101,6 +119,7 @@ void CurrencyBoardPageController::_showLastKnownBoard() {
         if (!currencies.isEmpty() && !m_rateGroups.contains(groupKey))
             m_rateGroups.insert(groupKey, currencies);
     }
+    m_showingKeptBoard = true;
     _showBoard(std::move(board->rows), board->answeredAt, true);
 }
 
@@ -116,6 +135,7 @@ void CurrencyBoardPageController::_showBoard(QList<CurrenciesBoardResponse> rows
 QCoro::Task<> CurrencyBoardPageController::fetchRateGroupsCurrencies() {
     QPointer<CurrencyBoardPageController> self(this);
     setLoading(true);
+    requestStarted();
     auto result = co_await m_dependencies.fetchGroupIdCurrenciesUseCase->call();
     if (!self)
         co_return;
@@ -129,11 +149,13 @@ QCoro::Task<> CurrencyBoardPageController::fetchRateGroupsCurrencies() {
             }
         });
     setLoading(false);
+    requestEnded();
 }
 
 QCoro::Task<> CurrencyBoardPageController::fetchLetterRandom() {
     QPointer<CurrencyBoardPageController> self(this);
     setLoading(true);
+    requestStarted();
     auto result = co_await m_dependencies.fetchLetterUseCase->call();
     if (!self)
         co_return;
@@ -144,6 +166,11 @@ QCoro::Task<> CurrencyBoardPageController::fetchLetterRandom() {
             Q_EMIT letterChanged();
         });
     setLoading(false);
+    requestEnded();
+}
+
+void CurrencyBoardPageController::tryAgain() {
+    UncaughtErrors::runDetached(fetchCurrencies());
 }
 
 void CurrencyBoardPageController::pullToRefresh() {
@@ -167,6 +194,8 @@ void CurrencyBoardPageController::_startAutoRefresh() {
     connect(m_autoRefreshTimer.get(), &QTimer::timeout, this,
             [this] { UncaughtErrors::runDetached(fetchCurrencies()); });
     m_autoRefreshTimer->start();
+    m_nextTryAt = m_dependencies.clock().toUTC().addMSecs(m_dependencies.refreshPeriod.count());
+    Q_EMIT boardStateChanged();
 }
 
 void CurrencyBoardPageController::_loadSavedSymbols() {
@@ -267,7 +296,65 @@ void CurrencyBoardPageController::setLoading(bool loading) {
     if (m_isLoading == loading)
         return;
     m_isLoading = loading;
+    // The placeholders first: whoever hears of the loading sees them already decided.
+    updateBoardState();
     Q_EMIT isLoadingChanged();
+}
+
+void CurrencyBoardPageController::requestStarted() {
+    ++m_requestsRunning;
+    updateBoardState();
+}
+
+void CurrencyBoardPageController::requestEnded() {
+    --m_requestsRunning;
+    updateBoardState();
+}
+
+void CurrencyBoardPageController::updateBoardState() {
+    const bool noRows = displayCurrencies().isEmpty();
+    // Never a blank board while a request runs; kept rows are better than placeholders.
+    const bool placeholders =
+        (m_isLoading && !m_showingKeptBoard) || (m_requestsRunning > 0 && noRows);
+    EmptyState empty = EmptyState::none;
+    if (!placeholders && noRows) {
+        empty = m_boardFailed && m_boardCurrencies.isEmpty() ? EmptyState::unreachable
+                                                             : EmptyState::nothingChosen;
+    }
+    if (placeholders == m_showsPlaceholders && empty == m_emptyState)
+        return;
+    m_showsPlaceholders = placeholders;
+    m_emptyState = empty;
+    Q_EMIT boardStateChanged();
+}
+
+QString CurrencyBoardPageController::emptyTitle() const {
+    const AppLocalizations& texts = *L10n::instance().localizations();
+    switch (m_emptyState) {
+    case EmptyState::unreachable:
+        return texts.serviceUnreachable();
+    case EmptyState::nothingChosen:
+        return texts.noRowsChosen();
+    case EmptyState::none:
+        break;
+    }
+    return {};
+}
+
+QString CurrencyBoardPageController::emptyDetail() const {
+    const AppLocalizations& texts = *L10n::instance().localizations();
+    switch (m_emptyState) {
+    case EmptyState::unreachable:
+        if (!m_nextTryAt.isValid())
+            return {};
+        return texts.nextTryAt().arg(
+            Formatters::instance().formatDateTime(m_nextTryAt.toLocalTime(), u"HH:mm"_s));
+    case EmptyState::nothingChosen:
+        return texts.addRowsHint();
+    case EmptyState::none:
+        break;
+    }
+    return {};
 }
 
 void CurrencyBoardPageController::setSavedSymbols(QStringList symbols) {

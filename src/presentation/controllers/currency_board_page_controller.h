@@ -42,8 +42,22 @@ class CurrencyBoardPageController : public Controller {
     Q_PROPERTY(LetterResponse letter READ letter NOTIFY letterChanged)
     // How old the rows are: the time of the last board answer handled.
     Q_PROPERTY(PriceAge* priceAge READ priceAge CONSTANT)
+    // The placeholders stand in for the rows: while the board loads over live rows, and while
+    // any request runs with no rows on the board. Rows kept from an earlier run stay in view.
+    Q_PROPERTY(bool showsPlaceholders READ showsPlaceholders NOTIFY boardStateChanged)
+    // Why the board is empty when it shows neither rows nor placeholders, with what it says.
+    Q_PROPERTY(EmptyState emptyState READ emptyState NOTIFY boardStateChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY boardStateChanged)
+    Q_PROPERTY(QString emptyDetail READ emptyDetail NOTIFY boardStateChanged)
 
 public:
+    enum class EmptyState {
+        none,          // rows or placeholders are shown
+        unreachable,   // the board request failed and no board is at hand
+        nothingChosen, // a board is at hand but none of its rows is chosen
+    };
+    Q_ENUM(EmptyState)
+
     static constexpr auto savedCurrenciesKey = PreferenceKeys::savedCurrencies;
     static constexpr std::chrono::milliseconds defaultRefreshPeriod{60000};
 
@@ -74,6 +88,8 @@ public:
     QCoro::Task<> fetchRateGroupsCurrencies();
     QCoro::Task<> fetchLetterRandom();
 
+    // The empty board's button after a failure: the board is asked for now.
+    Q_INVOKABLE void tryAgain();
     // Pull-to-refresh: fetchCurrencies() with `refreshing` set until it completes.
     Q_INVOKABLE void pullToRefresh();
     // The round add button: asks the page to open the management sheet.
@@ -108,6 +124,12 @@ public:
     [[nodiscard]] LetterResponse letter() const { return m_letter; }
     [[nodiscard]] bool autoRefreshActive() const { return m_autoRefreshTimer != nullptr; }
     [[nodiscard]] PriceAge* priceAge() { return &m_priceAge; }
+    [[nodiscard]] bool showsPlaceholders() const { return m_showsPlaceholders; }
+    [[nodiscard]] EmptyState emptyState() const { return m_emptyState; }
+    [[nodiscard]] QString emptyTitle() const;
+    [[nodiscard]] QString emptyDetail() const;
+    // When the timer asks for the board next; invalid while no timer runs.
+    [[nodiscard]] QDateTime nextTryAt() const { return m_nextTryAt; }
 
 Q_SIGNALS:
     void isLoadingChanged();
@@ -116,6 +138,7 @@ Q_SIGNALS:
     void savedSymbolsChanged();
     void letterChanged();
     void currencySelectionSheetRequested();
+    void boardStateChanged();
 
 private:
     void _startAutoRefresh();
@@ -130,6 +153,11 @@ private:
     void _showBoard(QList<CurrenciesBoardResponse> rows, const QDateTime& answeredAt,
                     bool fromEarlierRun);
     void setLoading(bool loading);
+    // A request of the board, the rate groups or the letter starts or ends.
+    void requestStarted();
+    void requestEnded();
+    // Derives the placeholders and the empty state from the requests and rows at hand.
+    void updateBoardState();
     void setSavedSymbols(QStringList symbols);
 
     Dependencies m_dependencies;
@@ -142,6 +170,14 @@ private:
     bool m_refreshing = false;
     bool m_closed = false;
     bool m_lastKnownBoardTried = false;
+    // Rows of an earlier run are on the board; live rows have not come yet.
+    bool m_showingKeptBoard = false;
+    // The last board request failed.
+    bool m_boardFailed = false;
+    int m_requestsRunning = 0;
+    bool m_showsPlaceholders = false;
+    EmptyState m_emptyState = EmptyState::none;
+    QDateTime m_nextTryAt;
     std::unique_ptr<QTimer> m_autoRefreshTimer;
     PriceAge m_priceAge;
 };

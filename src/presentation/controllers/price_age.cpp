@@ -28,6 +28,14 @@ QString howLongAgo(const AppLocalizations& texts, std::chrono::milliseconds age)
     return counted(texts.daysAgo(int(std::min<qint64>(days, 1'000'000))), days);
 }
 
+// The time of a moment as the line writes it, with the day too once it is not today's.
+QString timeOf(const QDateTime& moment, const QDateTime& now) {
+    const QDateTime local = moment.toLocalTime();
+    const QString format =
+        local.date() == now.toLocalTime().date() ? u"HH:mm"_s : u"yyyy-MM-dd HH:mm"_s;
+    return Formatters::instance().formatDateTime(local, format);
+}
+
 } // namespace
 
 PriceAge::PriceAge(Clock clock, std::chrono::milliseconds oldAfter, QObject* parent)
@@ -52,12 +60,20 @@ QString PriceAge::text() const {
         isolated.append(QChar(0x2068) + part + QChar(0x2069));
     const bool rightToLeft =
         QLocale(L10n::instance().languageCode()).textDirection() == Qt::RightToLeft;
-    return (rightToLeft ? QChar(0x200F) : QChar(0x200E)) + isolated.join(u" · ");
+    // A middle dot beside Persian or Arabic digits reads as their zero ("۱۴:۲۶ · ۲"): those
+    // lines take the comma of their script.
+    return rightToLeft ? QChar(0x200F) + isolated.join(u"\u060C "_s)
+                       : QChar(0x200E) + isolated.join(u" · "_s);
 }
 
 void PriceAge::setAnsweredAt(const QDateTime& answeredAt, bool fromEarlierRun) {
     m_answeredAt = answeredAt;
     m_fromEarlierRun = fromEarlierRun;
+    update();
+}
+
+void PriceAge::setFailedAt(const QDateTime& failedAt) {
+    m_failedAt = failedAt;
     update();
 }
 
@@ -73,14 +89,14 @@ void PriceAge::update() {
     QStringList parts;
     bool old = false;
     m_nextChange.stop();
-    if (m_answeredAt.isValid()) {
+    if (m_failedAt.isValid()) {
+        // Nothing of the last answer is on the page any more: its time would only mislead.
+        parts.append(texts.updateFailedAt().arg(timeOf(m_failedAt, m_clock())));
+        old = true;
+    } else if (m_answeredAt.isValid()) {
         const QDateTime now = m_clock();
         const std::chrono::milliseconds age{std::max<qint64>(0, m_answeredAt.msecsTo(now))};
-        const QDateTime local = m_answeredAt.toLocalTime();
-        // The day too, once the answer is from another day than today.
-        const QString format =
-            local.date() == now.toLocalTime().date() ? u"HH:mm"_s : u"yyyy-MM-dd HH:mm"_s;
-        parts.append(texts.updatedAt().arg(Formatters::instance().formatDateTime(local, format)));
+        parts.append(texts.updatedAt().arg(timeOf(m_answeredAt, now)));
 
         old = m_fromEarlierRun || age > m_oldAfter;
         if (old)

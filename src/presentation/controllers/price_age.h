@@ -11,7 +11,8 @@
 
 // The line that says how old the prices on a page are: "Updated 14:05", and once the answer is
 // older than `oldAfter` also how long ago that was ("3 minutes ago"), marked old; while a new
-// answer is awaited it says so too. It follows the clock by itself, waking only when its text
+// answer is awaited it says so too. After a failed try that left nothing on the page, it says
+// when that try failed instead. It follows the clock by itself, waking only when its text
 // would change, and the language.
 class PriceAge : public QObject {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     // the service could not be reached to confirm it.
     void setAnsweredAt(const QDateTime& answeredAt, bool fromEarlierRun = false);
     void setUpdating(bool updating);
+    // The last try failed at that time and the page shows no prices: the line says so until the
+    // next answer. An invalid time clears it.
+    void setFailedAt(const QDateTime& failedAt);
     // Reads the clock again; its timer and the language call this.
     void update();
 
@@ -49,6 +53,7 @@ private:
     Clock m_clock;
     std::chrono::milliseconds m_oldAfter;
     QDateTime m_answeredAt;
+    QDateTime m_failedAt;
     bool m_fromEarlierRun = false;
     bool m_updating = false;
     QStringList m_parts;

@@ -16,9 +16,11 @@ AppScaffold {
 
     // The controller's state as the sections read it.
     readonly property bool isLoading: page.controller.isLoading
+    // Placeholders stand in for the rows (kept rows of an earlier run stay in view).
+    readonly property bool showsPlaceholders: page.controller.showsPlaceholders
     readonly property bool refreshing: page.controller.refreshing
     readonly property CurrencyBoardListModel rows: page.controller.displayCurrencies
-    readonly property int shownRowCount: !page.isLoading ? page.rows.count : 0
+    readonly property int shownRowCount: !page.showsPlaceholders ? page.rows.count : 0
     // The item with the keyboard's focus, to tell a focused row from the focused banner
     // inside the first one.
     readonly property Item focusedItem: page.Window.window ? page.Window.window.activeFocusItem
@@ -132,10 +134,10 @@ AppScaffold {
             y: page.refreshing ? page.refreshTrigger : 0
             width: parent.width
             spacing: AppDimens.space12
-            visible: page.isLoading
+            visible: page.showsPlaceholders
 
             Repeater {
-                model: page.isLoading ? 8 : 0
+                model: page.showsPlaceholders ? 8 : 0
 
                 ItemCurrencyBoardShimmer {
                     objectName: "boardPlaceholder"
@@ -159,7 +161,7 @@ AppScaffold {
             boundsBehavior: Flickable.DragAndOvershootBounds
             spacing: AppDimens.space12
             // Hidden, not emptied, while loading: it keeps its place for the rows' return.
-            visible: !page.isLoading
+            visible: !page.showsPlaceholders
             model: page.rows
 
             onDraggingChanged: {
@@ -266,6 +268,81 @@ AppScaffold {
                 width: listFooter.ListView.view.width
                 height: AppDimens.listBottomInset
             }
+        }
+
+        // An empty board says why: the service cannot be reached (and when the next try comes),
+        // or no row is chosen. Made only while it shows, so that a screen reader meets it then.
+        Loader {
+            objectName: "emptyBoardLoader"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -AppDimens.listBottomInset / 2
+            active: page.controller.emptyState
+                    !== CurrencyBoardPageController.EmptyState.none
+
+            // The page's ids, from the Loader's component (no Bound pragma on 6.4, see the list's
+            // header).
+            // qmllint disable unqualified
+            sourceComponent: Column {
+                id: emptyNotice
+
+                readonly property bool unreachable: page.controller.emptyState
+                                                    === CurrencyBoardPageController.EmptyState.unreachable
+
+                objectName: "emptyBoard"
+                spacing: AppDimens.space16
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: page.controller.emptyTitle + " " + page.controller.emptyDetail
+
+                Label {
+                    objectName: "emptyBoardTitle"
+                    x: AppDimens.space24
+                    width: parent.width - 2 * AppDimens.space24
+                    text: page.controller.emptyTitle
+                    font.pixelSize: AppDimens.fontSize16
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    Accessible.ignored: true
+                }
+                Label {
+                    objectName: "emptyBoardDetail"
+                    x: AppDimens.space24
+                    width: parent.width - 2 * AppDimens.space24
+                    text: page.controller.emptyDetail
+                    color: AppThemes.priceAgeColor
+                    font.pixelSize: AppDimens.fontSize14
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    visible: text !== ""
+                    Accessible.ignored: true
+                }
+                // Try again after a failure; with nothing chosen, the sheet the + button opens.
+                TextMetrics {
+                    id: actionMetrics
+
+                    font.pixelSize: AppDimens.fontSize16
+                    font.bold: true
+                    text: emptyNotice.unreachable ? L10n.tryAgain : L10n.manageCurrencies
+                }
+                CustomButton {
+                    objectName: "emptyBoardAction"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    // As wide as its caption needs, never narrower than a thumb's reach.
+                    width: Math.min(parent.width - 2 * AppDimens.space24,
+                                    Math.max(AppDimens.space60 * 3,
+                                             actionMetrics.advanceWidth + 2 * AppDimens.space32))
+                    label: emptyNotice.unreachable ? L10n.tryAgain : L10n.manageCurrencies
+                    onPressed: {
+                        if (emptyNotice.unreachable)
+                            page.controller.tryAgain()
+                        else
+                            page.controller.showCurrencySelectionBottomSheet()
+                    }
+                }
+            }
+            // qmllint enable unqualified
         }
 
         // Touchpads (and wheels) pull too: scrolling up while the list is at its top adds up,

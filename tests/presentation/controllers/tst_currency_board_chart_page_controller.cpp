@@ -6,6 +6,7 @@
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
 #include "presentation/controllers/currency_board_chart_page_controller.h"
+#include "support/age_line_text.h"
 #include "utils/formatters.h"
 
 #include <QSignalSpy>
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<FinanceFixture> m_finance;
     std::unique_ptr<ControllerRegistry> m_controllers;
     std::unique_ptr<Navigator> m_navigator;
+    QDateTime m_now;
 
     [[nodiscard]] std::unique_ptr<CurrencyBoardChartPageController>
     makeController(std::chrono::milliseconds period = 60s) {
@@ -71,6 +73,7 @@ private:
                 .fetchTimeSeriesUseCase = m_finance->registry.get<FetchTimeSeriesUseCase>(),
                 .navigator = m_navigator.get(),
                 .refreshPeriod = period,
+                .clock = [this] { return m_now; },
             });
     }
 
@@ -96,6 +99,7 @@ private Q_SLOTS:
     void init() {
         L10n::instance().setLanguage(u"en"_s);
         setDefaultFormattingLocale(u"en"_s);
+        m_now = QDateTime(QDate(2026, 12, 16), QTime(14, 36, 5));
         m_finance = std::make_unique<FinanceFixture>();
         m_finance->answer(seriesPath, 200, series);
         m_controllers = std::make_unique<ControllerRegistry>();
@@ -336,6 +340,53 @@ private Q_SLOTS:
         QTRY_COMPARE(controller->candleCount(), 3);
         QCOMPARE(controller->errorText(), QString());
         QVERIFY(m_finance->hits.value(seriesPath) >= before + 2);
+    }
+
+    // While "No Data" stands after a failed refresh, the age line says that the last try failed
+    // and when, not the time of the candles that are gone; the next answer brings it back.
+    void theAgeLineSaysWhenARefreshFailed_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("updated");
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QString>("updatedAgain");
+
+        QTest::addRow("English") << u"en"_s << u"Updated 14:36"_s << u"Last try failed at 14:38"_s
+                                 << u"Updated 14:39"_s;
+        QTest::addRow("Persian") << u"fa"_s << u"آخرین به‌روزرسانی ۱۴:۳۶"_s
+                                 << u"تلاش آخر در ۱۴:۳۸ ناموفق بود"_s
+                                 << u"آخرین به‌روزرسانی ۱۴:۳۹"_s;
+        QTest::addRow("German") << u"de"_s << u"Stand: 14:36"_s
+                                << u"Letzter Versuch um 14:38 fehlgeschlagen"_s
+                                << u"Stand: 14:39"_s;
+    }
+
+    void theAgeLineSaysWhenARefreshFailed() {
+        QFETCH(QString, language);
+        QFETCH(QString, updated);
+        QFETCH(QString, failed);
+        QFETCH(QString, updatedAgain);
+        L10n::instance().setLanguage(language);
+        setDefaultFormattingLocale(language);
+        auto controller = opened();
+        const PriceAge* age = controller->priceAge();
+        QTRY_COMPARE(controller->candleCount(), 3);
+        QCOMPARE(plainAgeText(age->text()), updated);
+
+        m_finance->answer(seriesPath, 500, R"({"error":{"message":"down"}})");
+        m_now = m_now.addSecs(120);
+        QCoro::waitFor(controller->fetchCandles());
+        QCOMPARE(controller->errorText(), L10n::instance().noData());
+        QCOMPARE(plainAgeText(age->text()), failed);
+        QVERIFY(age->isOld());
+
+        m_finance->answer(seriesPath, 200, series);
+        m_now = m_now.addSecs(60);
+        QCoro::waitFor(controller->fetchCandles());
+        QCOMPARE(controller->candleCount(), 3);
+        QCOMPARE(plainAgeText(age->text()), updatedAgain);
+        QVERIFY(!age->isOld());
+        L10n::instance().setLanguage(u"en"_s);
+        setDefaultFormattingLocale(u"en"_s);
     }
 
     void everyFetchShowsTheSpinnerAndKeepsTheOldCandles() {

@@ -384,7 +384,7 @@ private Q_SLOTS:
         L10n::instance().setLanguage(u"fa"_s);
         setDefaultFormattingLocale(u"fa"_s);
         QCOMPARE(plainAgeText(age->text()),
-                 u"آخرین به‌روزرسانی ۱۴:۰۵ · ۳ ساعت پیش"_s);
+                 u"آخرین به‌روزرسانی ۱۴:۰۵، ۳ ساعت پیش"_s);
         L10n::instance().setLanguage(u"en"_s);
         setDefaultFormattingLocale(u"en"_s);
         QCOMPARE(keptFile(), keptAfterTheAnswer);
@@ -412,7 +412,7 @@ private Q_SLOTS:
         auto controller = makeController();
         controller->onReady();
         QTRY_COMPARE(symbolsOf(controller->displayCurrencies()), QStringList{u"EUR"_s});
-        QVERIFY(SnackBar::instance().showing());
+        QTRY_VERIFY(SnackBar::instance().showing());
         QCOMPARE(SnackBar::instance().message(), u"Board is resting"_s);
         // Converted into the display currency with the kept rate groups.
         QCOMPARE(controller->displayCurrencies().at(0).buyPrice(), std::optional<double>(2));
@@ -436,6 +436,162 @@ private Q_SLOTS:
         QVERIFY(controller->boardCurrencies().isEmpty());
         QVERIFY(controller->priceAge()->text().isEmpty());
         QVERIFY(!QFile::exists(m_store->path()));
+    }
+
+    // Started with the service down and no kept board: once the requests are over, the board
+    // says that the service cannot be reached and when the timer tries next, in the language
+    // shown; "Try again" asks at once, and the rows replace the notice.
+    void aFailedStartWithNothingKeptSaysWhyAndTriesAgain() {
+        using EmptyState = CurrencyBoardPageController::EmptyState;
+        m_finance->answer(boardPath, 500, R"({"error":{"message":"Board is resting"}})");
+        auto controller = makeController(90s);
+        controller->onReady();
+        QVERIFY(controller->showsPlaceholders());
+        QCOMPARE(controller->emptyState(), EmptyState::none);
+        QTRY_COMPARE(controller->emptyState(), EmptyState::unreachable);
+        QVERIFY(!controller->showsPlaceholders());
+        QVERIFY(controller->displayCurrencies().isEmpty());
+        // The next try: one refresh period after the failure was handled.
+        QCOMPARE(controller->nextTryAt(), m_now.toUTC().addSecs(90));
+        QCOMPARE(controller->emptyTitle(), u"The price service cannot be reached."_s);
+        QCOMPARE(controller->emptyDetail(), u"Next try at 14:07"_s);
+
+        QSignalSpy changes(controller.get(), &CurrencyBoardPageController::boardStateChanged);
+        L10n::instance().setLanguage(u"fa"_s);
+        setDefaultFormattingLocale(u"fa"_s);
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(controller->emptyTitle(),
+                 u"دسترسی به سرویس قیمت‌ها ممکن نیست."_s);
+        QCOMPARE(controller->emptyDetail(), u"تلاش بعدی در ۱۴:۰۷"_s);
+        L10n::instance().setLanguage(u"en"_s);
+        setDefaultFormattingLocale(u"en"_s);
+
+        // Trying again while the service is still down: placeholders, then the notice again
+        // with the time of the try after this one.
+        const int asked = m_finance->hits.value(boardPath);
+        m_now = m_now.addSecs(20);
+        controller->tryAgain();
+        QVERIFY(controller->showsPlaceholders());
+        QCOMPARE(controller->emptyState(), EmptyState::none);
+        QTRY_COMPARE(controller->emptyState(), EmptyState::unreachable);
+        QVERIFY(m_finance->hits.value(boardPath) > asked);
+        QCOMPARE(controller->emptyDetail(), u"Next try at 14:07"_s);
+        QCOMPARE(controller->nextTryAt(), m_now.toUTC().addSecs(90));
+
+        m_finance->answer(boardPath, 200, board);
+        controller->tryAgain();
+        QTRY_COMPARE(symbolsOf(controller->displayCurrencies()), (QStringList{u"TMN"_s, u"EUR"_s}));
+        QCOMPARE(controller->emptyState(), EmptyState::none);
+        QVERIFY(!controller->showsPlaceholders());
+        QVERIFY(controller->emptyTitle().isEmpty());
+    }
+
+    // A board whose chosen rows are none of its own says so and points at the add button; a
+    // choice in the sheet brings the rows.
+    void anEmptySelectionSaysNoRowsAreChosen_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("saved");
+
+        QTest::addRow("the chosen rows left the board")
+            << QByteArray(board) << QStringList{u"GONE"_s};
+        QTest::addRow("no registered row for the default")
+            << QByteArray(R"([{"symbol":"XAU","price":1},{"symbol":"AED","price":2}])")
+            << QStringList();
+    }
+
+    void anEmptySelectionSaysNoRowsAreChosen() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, saved);
+        using EmptyState = CurrencyBoardPageController::EmptyState;
+        m_finance->answer(boardPath, 200, answer);
+        if (!saved.isEmpty())
+            m_preferences->setValue(u"saved_currencies"_s, saved);
+        auto controller = makeController();
+        controller->onReady();
+        QTRY_VERIFY(!controller->boardCurrencies().isEmpty());
+        QTRY_COMPARE(controller->emptyState(), EmptyState::nothingChosen);
+        QVERIFY(!controller->showsPlaceholders());
+        QCOMPARE(controller->emptyTitle(), u"No currencies chosen."_s);
+        QCOMPARE(controller->emptyDetail(), u"Choose the rates to show with the + button below."_s);
+        L10n::instance().setLanguage(u"fa"_s);
+        QCOMPARE(controller->emptyTitle(), u"هیچ ارزی انتخاب نشده است."_s);
+        L10n::instance().setLanguage(u"en"_s);
+
+        controller->saveCurrencySelection({u"AED"_s});
+        QCOMPARE(symbolsOf(controller->displayCurrencies()), QStringList{u"AED"_s});
+        QCOMPARE(controller->emptyState(), EmptyState::none);
+    }
+
+    // With the board answered and the rate groups slow, the placeholders stay until the rows
+    // come: at no moment while a request runs is the board without rows, placeholders or a
+    // notice.
+    void theBoardIsNeverBlankWhileARequestRuns() {
+        auto slowGroups = LoopbackServer::json(200, groups);
+        slowGroups.delay = 600ms;
+        m_finance->answers.insert(groupsPath, slowGroups);
+        auto slowLetter = LoopbackServer::json(200, R"({"id":1,"name":"Hello"})");
+        slowLetter.delay = 900ms;
+        m_finance->answers.insert(letterPath, slowLetter);
+        auto controller = makeController();
+        int blankMoments = 0;
+        int moments = 0;
+        const auto look = [&] {
+            ++moments;
+            if (!controller->showsPlaceholders() && controller->displayCurrencies().isEmpty() &&
+                controller->emptyState() == CurrencyBoardPageController::EmptyState::none)
+                ++blankMoments;
+        };
+        connect(controller.get(), &CurrencyBoardPageController::isLoadingChanged, this, look);
+        connect(controller.get(), &CurrencyBoardPageController::boardStateChanged, this, look);
+        connect(controller->displayCurrenciesModel(), &QAbstractItemModel::modelReset, this, look);
+
+        controller->onReady();
+        // The board has answered; the rate groups have not.
+        QTRY_COMPARE(m_finance->hits.value(groupsPath), 1);
+        QVERIFY(!controller->isLoading() || controller->showsPlaceholders());
+        QVERIFY(controller->boardCurrencies().isEmpty());
+        QVERIFY(controller->showsPlaceholders());
+
+        QTRY_COMPARE(controller->displayCurrencies().size(), 2);
+        QVERIFY(!controller->showsPlaceholders()); // the letter still loads; the rows show
+        QTRY_COMPARE(controller->letter().name().value_or(QString()), u"Hello"_s);
+        QVERIFY(moments > 3);
+        QCOMPARE(blankMoments, 0);
+    }
+
+    // A kept board shows as soon as the controller is ready, marked old, while the first
+    // request runs, with no placeholders over it; the live rows replace it.
+    void theKeptBoardShowsAtOnceWhileTheFirstRequestRuns() {
+        m_finance->answer(boardPath, 200, R"([{"symbol":"EUR","title":"Euro","price":2,
+            "buyPrice":100000,"sellPrice":110000,"isRegister":true}])");
+        {
+            auto first = started();
+            QTRY_VERIFY(!keptFile().isEmpty());
+        }
+        m_finance->answer(boardPath, 200, board);
+        m_finance->server.hold();
+        m_now = m_now.addSecs(600);
+        auto controller = makeController();
+        controller->onReady();
+
+        QCOMPARE(symbolsOf(controller->displayCurrencies()), QStringList{u"EUR"_s});
+        // In the display currency, with the kept rate groups.
+        QCOMPARE(controller->displayCurrencies().at(0).buyPrice(), std::optional<double>(2));
+        QVERIFY(controller->isLoading());
+        QVERIFY(!controller->showsPlaceholders());
+        QVERIFY(controller->priceAge()->isOld());
+        QCOMPARE(plainAgeText(controller->priceAge()->text()),
+                 u"Updated 14:05 · 10 minutes ago · Updating…"_s);
+
+        m_finance->server.release();
+        QTRY_COMPARE(symbolsOf(controller->displayCurrencies()), QStringList{u"EUR"_s});
+        QTRY_COMPARE(controller->displayCurrencies().at(0).buyPrice(), std::optional<double>(20));
+        QVERIFY(!controller->priceAge()->isOld());
+        QCOMPARE(plainAgeText(controller->priceAge()->text()), u"Updated 14:15"_s);
+        // Live rows are covered by the placeholders while a refresh loads, as before.
+        auto refresh = controller->fetchCurrencies();
+        QVERIFY(controller->showsPlaceholders());
+        QCoro::waitFor(std::move(refresh));
     }
 };
 

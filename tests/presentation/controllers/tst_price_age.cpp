@@ -45,9 +45,9 @@ private Q_SLOTS:
             << u"en"_s << 5LL << true << u"Updated 14:05 · 1 minute ago"_s << true;
         QTest::addRow("Persian digits")
             << u"fa"_s << 25 * 60LL << false
-            << u"آخرین به‌روزرسانی ۱۴:۰۵ · ۲۵ دقیقه پیش"_s << true;
+            << u"آخرین به‌روزرسانی ۱۴:۰۵، ۲۵ دقیقه پیش"_s << true;
         QTest::addRow("Arabic dual, English digits")
-            << u"ar"_s << 2 * 3600LL << false << u"آخر تحديث 14:05 · قبل ساعتين"_s << true;
+            << u"ar"_s << 2 * 3600LL << false << u"آخر تحديث 14:05، قبل ساعتين"_s << true;
         QTest::addRow("German") << u"de"_s << 11 * 60LL << false
                                 << u"Stand: 14:05 · vor 11 Minuten"_s << true;
     }
@@ -83,9 +83,68 @@ private Q_SLOTS:
         // a line marked to run right to left.
         QCOMPARE(
             age.text(),
-            u"\u200F\u2068آخرین به‌روزرسانی ۱۴:۰۵\u2069 · \u2068در حال به‌روزرسانی…\u2069"_s);
+            u"\u200F\u2068آخرین به‌روزرسانی ۱۴:۰۵\u2069، \u2068در حال به‌روزرسانی…\u2069"_s);
         age.setUpdating(false);
         QCOMPARE(plainAgeText(age.text()), u"آخرین به‌روزرسانی ۱۴:۰۵"_s);
+    }
+
+    // Between the time and the count, right-to-left lines put their script's comma: a middle
+    // dot there reads as the zero of Persian and Arabic digits ("۱۴:۲۶ · ۲").
+    void rightToLeftLinesSeparateWithNoDigitLikeMark_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("separator");
+
+        QTest::addRow("Persian") << u"fa"_s << u"\u060C "_s;
+        QTest::addRow("Arabic") << u"ar"_s << u"\u060C "_s;
+        QTest::addRow("Urdu") << u"ur"_s << u"\u060C "_s;
+        QTest::addRow("Pashto") << u"ps"_s << u"\u060C "_s;
+        QTest::addRow("English") << u"en"_s << u" · "_s;
+        QTest::addRow("German") << u"de"_s << u" · "_s;
+        QTest::addRow("Turkish") << u"tr"_s << u" · "_s;
+    }
+
+    void rightToLeftLinesSeparateWithNoDigitLikeMark() {
+        QFETCH(QString, language);
+        QFETCH(QString, separator);
+        setLanguage(language);
+        m_now = m_answeredAt.addSecs(26 * 60);
+        PriceAge age([this] { return m_now; }, 2min);
+        age.setAnsweredAt(m_answeredAt);
+        const QString text = age.text();
+        const QString between = u"\u2069"_s + separator + u"\u2068"_s;
+        QVERIFY2(text.count(between) == 1, qPrintable(text));
+    }
+
+    // After a failed try the line tells when it failed instead of when the last answer came,
+    // marked old, until the next answer.
+    void aFailedTrySaysWhen() {
+        m_now = m_answeredAt.addSecs(60);
+        PriceAge age([this] { return m_now; }, 2min);
+        age.setAnsweredAt(m_answeredAt);
+        QVERIFY(!age.isOld());
+        m_now = m_answeredAt.addSecs(31 * 60);
+        age.setFailedAt(m_now.toUTC());
+        QCOMPARE(plainAgeText(age.text()), u"Last try failed at 14:36"_s);
+        QVERIFY(age.isOld());
+        age.setUpdating(true);
+        QCOMPARE(age.accessibleText(), u"Last try failed at 14:36. Updating…"_s);
+
+        setLanguage(u"fa"_s);
+        QCOMPARE(
+            plainAgeText(age.text()),
+            u"تلاش آخر در ۱۴:۳۶ ناموفق بود، در حال به‌روزرسانی…"_s);
+        setLanguage(u"en"_s);
+
+        // A failure on another day carries the date.
+        m_now = m_now.addDays(1);
+        age.update();
+        QCOMPARE(plainAgeText(age.text()), u"Last try failed at 2026-12-16 14:36 · Updating…"_s);
+
+        age.setUpdating(false);
+        age.setFailedAt({});
+        age.setAnsweredAt(m_now.toUTC());
+        QCOMPARE(plainAgeText(age.text()), u"Updated 14:36"_s);
+        QVERIFY(!age.isOld());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "presentation/widgets/currency_board/web_links.h"
 
+#include "platform/url_launcher.h"
+
 #include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QUrl>
@@ -31,5 +33,9 @@ bool WebLinks::openExternalLink(const QString& text) const {
         qCDebug(lcWebLinks) << "not opened, not a web address:" << url.scheme();
         return false;
     }
-    return QDesktopServices::openUrl(url);
+    if (!QDesktopServices::openUrl(url)) {
+        UrlLauncher::reportNotOpened(url.toString(), u"the desktop refused it"_s);
+        return false;
+    }
+    return true;
 }

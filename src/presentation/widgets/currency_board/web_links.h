@@ -25,6 +25,7 @@ public:
     // The text parses as an address with a scheme and without a fragment.
     [[nodiscard]] Q_INVOKABLE bool isAbsoluteAddress(const QString& text) const;
     // Hands a web address (parsed leniently) to the desktop's browser and returns whether the
-    // desktop took it; any other scheme, or text that is no address, does nothing.
+    // desktop took it; any other scheme, or text that is no address, does nothing. When no
+    // program could open it, a notice says so.
     Q_INVOKABLE bool openExternalLink(const QString& text) const;
 };

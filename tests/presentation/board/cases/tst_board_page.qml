@@ -176,6 +176,65 @@ TestCase {
         compare(shown("letterBanner").length, 0)
         compare(shown("boardPlaceholder").length, 0)
         compare(shown("listBottomInset")[0].height, AppDimens.listBottomInset)
+        // Not blank: it says that no row is chosen.
+        compare(shown("emptyBoard").length, 1)
+    }
+
+    // Started with the service failing and nothing kept: once the requests are over the page
+    // says why, with the next try, as an alert; "Try again" asks at once and the rows come.
+    function test_aFailedStartSaysWhyAndTriesAgain() {
+        Services.answer("board", 503, JSON.stringify({error: {message: "resting"}}))
+        openPage()
+        tryVerify(() => shown("emptyBoard").length === 1, settleTimeout)
+        const notice = shown("emptyBoard")[0]
+        compare(findChild(notice, "emptyBoardTitle").text, L10n.serviceUnreachable)
+        verify(/^Next try at \d\d:\d\d$/.test(findChild(notice, "emptyBoardDetail").text))
+        compare(notice.Accessible.role, Accessible.AlertMessage)
+        compare(notice.Accessible.name, L10n.serviceUnreachable + " "
+                + findChild(notice, "emptyBoardDetail").text)
+        compare(shown("boardPlaceholder").length, 0)
+        compare(shown("boardRow").length, 0)
+
+        const action = findChild(notice, "customButtonControl")
+        compare(action.Accessible.name, "Try again")
+        answerBoard(rowsOf(2))
+        action.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => shown("boardRow").length === 2, settleTimeout)
+        compare(shown("emptyBoard").length, 0)
+    }
+
+    // The chosen rows are none of the board's: the page says so, points at the add button,
+    // and its own button opens the sheet.
+    function test_anEmptySelectionPointsAtTheAddButton() {
+        Services.setPreference("saved_currencies", ["GONE"])
+        answerBoard(rowsOf(2))
+        openLoadedPage()
+        tryVerify(() => shown("emptyBoard").length === 1)
+        const notice = shown("emptyBoard")[0]
+        compare(findChild(notice, "emptyBoardTitle").text, "No currencies chosen.")
+        compare(findChild(notice, "emptyBoardDetail").text,
+                "Choose the rates to show with the + button below.")
+        const action = findChild(notice, "customButtonControl")
+        compare(action.Accessible.name, L10n.manageCurrencies)
+        action.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(sheetRequests.count, 1)
+    }
+
+    // The board has answered with nothing to show and the letter is slow: the placeholders
+    // stay while it runs (never a blank page), then the page says why it is empty.
+    function test_aRequestStillRunningKeepsThePlaceholders() {
+        answerBoard([])
+        Services.answerLater("letter", 200, JSON.stringify({name: "Slow"}), 4000)
+        openPage()
+        tryVerify(() => boardsApplied.count > 0, settleTimeout)
+        compare(lettersReceived.count, 0)
+        compare(shown("boardPlaceholder").length, 8)
+        compare(shown("emptyBoard").length, 0)
+        tryVerify(() => lettersReceived.count > 0, settleTimeout)
+        tryVerify(() => shown("emptyBoard").length === 1)
+        compare(shown("boardPlaceholder").length, 0)
     }
 
     function test_oneRowThenTheBanner() {
