@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -237,7 +239,12 @@ void CurrencyBoardPageController::openRow(int index) {
         openCurrencyChartBottomSheet(row);
 }
 
+QString CurrencyBoardPageController::takeOpenedSymbol() {
+    return std::exchange(m_openedSymbol, QString());
+}
+
 void CurrencyBoardPageController::openCurrencyDetailPage(const CurrenciesBoardResponse& row) {
+    m_openedSymbol = row.symbol().value_or(QString());
     const bool isToman =
         m_dependencies.appController->selectedCurrency() == CurrencyConvertorType::toman;
     m_dependencies.navigator->toNamed(
@@ -246,6 +253,7 @@ void CurrencyBoardPageController::openCurrencyDetailPage(const CurrenciesBoardRe
 }
 
 void CurrencyBoardPageController::openCurrencyChartBottomSheet(const CurrenciesBoardResponse& row) {
+    m_openedSymbol = row.symbol().value_or(QString());
     const TimeSeriesRequest request(
         TimeSeriesRequest::Fields{.symbol = row.symbol().value_or(QString()) + u"/USD"_s,
                                   .interval = u"1h"_s,
