@@ -678,8 +678,10 @@ void TestKeyboardAndReader::theFocusedShareButtonIsClearOfTheFixedHeader() {
     QQuickItem* header = item(u"headerCard"_s);
     QVERIFY(view && header);
     // Scrolled to the end, the first quote's share button is out of sight, under the header.
+    // Once the quotes are laid out.
+    QTRY_VERIFY2(view->property("contentHeight").toDouble() > view->height(),
+                 "the quotes fit the page: nothing to scroll");
     const double end = view->property("contentHeight").toDouble() - view->height();
-    QVERIFY2(end > 0, "the quotes fit the page: nothing to scroll");
     view->setProperty("contentY", end);
 
     const QRectF clear = sceneRect(view);
