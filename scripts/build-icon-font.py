@@ -44,6 +44,7 @@ GLYPHS = [
     (0xE90C, "attach_money"),
     (0xE90D, "menu"),
     (0xE90E, "refresh"),
+    (0xE90F, "check"),
 ]
 
 # The 24-unit square maps onto the whole em: ascent + descent = em, so an icon fills its line box

@@ -8,6 +8,7 @@
 #include "platform/app_locale.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
+#include "platform/snack_bar.h"
 #include "presentation/controllers/currency_board_chart_page_controller.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/zolvek_app_controller.h"
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +83,13 @@ private Q_SLOTS:
     void enterAndSpaceDoWhatAClickDoes();
     void keysWithAFixedMeaning();
     void theLanguageFieldChangesNothingUntilChosenFromItsList();
+    void boardTabOrderFollowsTheReadingOrder_data();
+    void boardTabOrderFollowsTheReadingOrder();
+    void focusReturnsToTheRowThatOpenedThePage_data();
+    void focusReturnsToTheRowThatOpenedThePage();
+    void theFocusedShareButtonIsClearOfTheFixedHeader();
+    void theFocusedRowIsClearOfTheFadeAndTheAddButton();
+    void alertsAreInTheReaderTreeOnlyWhileShown();
     void everyControlHasARoleAndANameInEveryLanguage_data();
     void everyControlHasARoleAndANameInEveryLanguage();
 
@@ -105,6 +114,17 @@ private:
     [[nodiscard]] bool menuOpenAtRest() const;
     [[nodiscard]] bool sheetUpAtRest() const;
     [[nodiscard]] int displayedIndexOf(const QString& symbol) const;
+    [[nodiscard]] int currentRow() const {
+        return item(u"boardList"_s)->property("currentIndex").toInt();
+    }
+    // The card of a shown row, brought into the middle of the list (as far as it goes).
+    [[nodiscard]] QQuickItem* rowCard(int index) const;
+    // The window's rectangle of an item.
+    [[nodiscard]] static QRectF sceneRect(const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    // Every alert in the window's accessibility tree, by its name.
+    [[nodiscard]] QStringList alertsInTheReaderTree() const;
 
     // What an item's accessible interface offers, or why it offers nothing.
     [[nodiscard]] QString readerProblem(QQuickItem* item, const AppLocalizations& catalogue) const;
@@ -125,6 +145,8 @@ void TestKeyboardAndReader::initTestCase() {
     QVERIFY2(m_program->start(&error), qPrintable(error));
     window()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window()));
+    // The board opens with the focus on its first control in reading order, the menu button.
+    QTRY_COMPARE(focusStop(), u"leadingButton"_s);
     for (const auto& scheme : {u"https"_s, u"http"_s, u"mailto"_s})
         QDesktopServices::setUrlHandler(scheme, this, "openUrl");
 
@@ -210,7 +232,11 @@ void TestKeyboardAndReader::goTo(Place place) {
     };
     switch (place) {
     case Place::Board:
-        QTRY_COMPARE(focusStop(), u"boardList"_s);
+        // The rows, where Tab leads from the menu button the page opens with.
+        QTRY_VERIFY(focusStop() == u"boardList"_s || focusStop() == u"leadingButton"_s);
+        for (int step = 0; step < 3 && focusStop() != u"boardList"_s; ++step)
+            key(Qt::Key_Tab);
+        QCOMPARE(focusStop(), u"boardList"_s);
         break;
     case Place::Menu:
         key(Qt::Key_F10);
@@ -354,7 +380,9 @@ void TestKeyboardAndReader::enterAndSpaceDoWhatAClickDoes() {
     // Tab to the stop, as a person does; the banner is reached with the arrow keys from the
     // first row of the board.
     if (stop == u"letterBanner"_s) {
-        QCOMPARE(item(u"boardList"_s)->property("currentIndex").toInt(), 0);
+        for (int step = 0; step < 40 && currentRow() > 0; ++step)
+            this->key(Qt::Key_Up);
+        QCOMPARE(currentRow(), 0);
         this->key(Qt::Key_Down);
     }
     for (int step = 0; step < 12 && focusStop() != stop; ++step)
@@ -406,7 +434,7 @@ void TestKeyboardAndReader::enterAndSpaceDoWhatAClickDoes() {
 
 void TestKeyboardAndReader::keysWithAFixedMeaning() {
     // F10 opens and closes the menu; the focus goes back where it was.
-    QCOMPARE(focusStop(), u"boardList"_s);
+    goTo(Place::Board);
     key(Qt::Key_F10);
     QTRY_VERIFY(menuOpenAtRest());
     key(Qt::Key_F10);
@@ -467,6 +495,312 @@ void TestKeyboardAndReader::theLanguageFieldChangesNothingUntilChosenFromItsList
     QTRY_COMPARE(AppLocale::instance().currentLocale(), u"fa"_s);
     ControllerRegistry::instance().find<ZolvekAppController>()->changeLocale(before);
     QTRY_COMPARE(AppLocale::instance().currentLocale(), before);
+}
+
+QQuickItem* TestKeyboardAndReader::rowCard(int index) const {
+    QQuickItem* list = item(u"boardList"_s);
+    if (!list)
+        return nullptr;
+    // 1 is ListView.Center.
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+    QQuickItem* delegate = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate),
+                              Q_ARG(int, index));
+    if (!delegate)
+        return nullptr;
+    const auto children = delegate->childItems();
+    const auto card = std::find_if(children.cbegin(), children.cend(), [](QQuickItem* child) {
+        return child->objectName() == u"boardRow"_s;
+    });
+    return card == children.cend() ? nullptr : *card;
+}
+
+QStringList TestKeyboardAndReader::alertsInTheReaderTree() const {
+    QStringList alerts;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node,
+                                                               int depth) {
+        if (!node || !node->isValid() || depth > 80)
+            return;
+        if (node->role() == QAccessible::AlertMessage)
+            alerts << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(window()), 0);
+    return alerts;
+}
+
+void TestKeyboardAndReader::boardTabOrderFollowsTheReadingOrder_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addRow("en") << u"en"_s;
+    QTest::addRow("fa") << u"fa"_s;
+}
+
+void TestKeyboardAndReader::boardTabOrderFollowsTheReadingOrder() {
+    QFETCH(QString, code);
+    auto* app = ControllerRegistry::instance().find<ZolvekAppController>();
+    app->changeLocale(code);
+    QTRY_COMPARE(AppLocale::instance().currentLocale(), code);
+    QTRY_VERIFY(m_program->pagesAtRest());
+    // The closed menu moves to the other side with the direction; it is out of the way first.
+    QTRY_VERIFY(!item(u"sideMenu"_s));
+    // From the menu button, where the board opens.
+    goTo(Place::Board);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focusStop(), u"leadingButton"_s);
+
+    // The order in which a person reads the stops: line by line from the top, each line from
+    // the page's start (the left in English, the right in Persian).
+    const bool rightToLeft = code == u"fa"_s;
+    const QStringList names{u"leadingButton"_s, u"boardList"_s, u"addButton"_s};
+    QList<QQuickItem*> stops;
+    for (const QString& name : names) {
+        stops.append(item(name));
+        QVERIFY2(stops.last(), qPrintable(name));
+    }
+    QList<QQuickItem*> reading = stops;
+    std::sort(reading.begin(), reading.end(), [rightToLeft](QQuickItem* a, QQuickItem* b) {
+        const QRectF ra = sceneRect(a);
+        const QRectF rb = sceneRect(b);
+        // On one line when they share some height.
+        if (ra.bottom() <= rb.top() || rb.bottom() <= ra.top())
+            return ra.top() < rb.top();
+        return rightToLeft ? ra.right() > rb.right() : ra.left() < rb.left();
+    });
+    QStringList readingOrder;
+    for (QQuickItem* stop : reading)
+        readingOrder << stop->objectName();
+    QCOMPARE(readingOrder, names);
+
+    // The app bar runs against its page: the menu button at the right edge of an English page,
+    // at the left edge of a Persian one; the logo at the other end.
+    const QRectF menuButton = sceneRect(item(u"leadingButton"_s));
+    const QRectF logo = sceneRect(item(u"logo"_s));
+    const double middle = window()->width() / 2.0;
+    QCOMPARE(menuButton.center().x() > middle, !rightToLeft);
+    QCOMPARE(logo.center().x() > middle, rightToLeft);
+
+    QStringList forwards{focusStop()};
+    for (int step = 0; step < names.size(); ++step) {
+        key(Qt::Key_Tab);
+        forwards << focusStop();
+    }
+    QCOMPARE(forwards, names + QStringList{names.first()});
+    QStringList backwards{focusStop()};
+    for (int step = 0; step < names.size(); ++step) {
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        backwards << focusStop();
+    }
+    QCOMPARE(backwards,
+             (QStringList{u"leadingButton"_s, u"addButton"_s, u"boardList"_s, u"leadingButton"_s}));
+
+    app->changeLocale(u"en"_s);
+    QTRY_COMPARE(AppLocale::instance().currentLocale(), u"en"_s);
+    QTRY_VERIFY(m_program->pagesAtRest());
+}
+
+void TestKeyboardAndReader::focusReturnsToTheRowThatOpenedThePage_data() {
+    QTest::addColumn<bool>("registered");
+    QTest::addColumn<bool>("byMouse");
+    QTest::addRow("detail, mouse") << true << true;
+    QTest::addRow("chart, mouse") << false << true;
+    QTest::addRow("detail, keyboard") << true << false;
+    QTest::addRow("chart, keyboard") << false << false;
+}
+
+void TestKeyboardAndReader::focusReturnsToTheRowThatOpenedThePage() {
+    QFETCH(bool, registered);
+    QFETCH(bool, byMouse);
+    // Every row on the board, so that rows of both kinds stand past the first.
+    const QStringList before = m_program->board()->displayedSymbols();
+    QStringList all;
+    for (const auto& row : m_program->board()->boardCurrencies())
+        all << row.symbol().value_or(QString());
+    m_program->board()->saveCurrencySelection(all);
+    QTRY_COMPARE(m_program->board()->displayCurrencies().size(), int(all.size()));
+    goTo(Place::Board);
+
+    // The last shown row of the kind asked for, not the first one.
+    const auto& rows = m_program->board()->displayCurrencies();
+    int index = -1;
+    for (int i = 1; i < rows.size(); ++i) {
+        if (rows.at(i).isRegister().value_or(false) == registered)
+            index = i;
+    }
+    QVERIFY(index > 0);
+    const QString symbol = *rows.at(index).symbol();
+    const QString route =
+        registered ? u"/currency_board_detail_page"_s : u"/currency_board_chart_page"_s;
+
+    if (byMouse) {
+        // The row's own side, away from the add button in the middle.
+        QQuickItem* card = rowCard(index);
+        QVERIFY(card);
+        const QPointF point = card->mapToScene(QPointF(card->width() / 8, card->height() / 3));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, point.toPoint());
+    } else {
+        for (int step = 0; step < 80 && currentRow() != index; ++step) {
+            key(currentRow() < index ? Qt::Key_Down : Qt::Key_Up);
+            // The banner between the first two rows is a step of its own.
+            if (focusStop() == u"letterBanner"_s)
+                key(Qt::Key_Down);
+        }
+        QCOMPARE(currentRow(), index);
+        key(Qt::Key_Return);
+    }
+    QTRY_COMPARE(Navigator::instance().currentRoute(), route);
+    QTRY_VERIFY(m_program->pagesAtRest());
+    // The board is loaded anew meanwhile: its rows are replaced.
+    QSignalSpy boards(m_program->board(), &CurrencyBoardPageController::boardCurrenciesChanged);
+    m_program->board()->pullToRefresh();
+    QTRY_VERIFY(!boards.isEmpty() && !m_program->board()->refreshing());
+
+    if (byMouse)
+        Ui::click(window(), item(u"leadingButton"_s));
+    else
+        key(Qt::Key_Escape);
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
+    QTRY_VERIFY(m_program->pagesAtRest());
+    QTRY_COMPARE(focusStop(), u"boardList"_s);
+    QCOMPARE(m_program->board()->displayCurrencies().at(currentRow()).symbol(), symbol);
+    // The ring is on that row's card.
+    QQuickItem* card = rowCard(index);
+    QVERIFY(card);
+    QTRY_VERIFY(card->property("showsFocus").toBool());
+
+    m_program->board()->saveCurrencySelection(before);
+    QTRY_COMPARE(m_program->board()->displayedSymbols(), before);
+}
+
+void TestKeyboardAndReader::theFocusedShareButtonIsClearOfTheFixedHeader() {
+    goTo(Place::Detail);
+    QQuickItem* view = item(u"detailFlickable"_s);
+    QQuickItem* header = item(u"headerCard"_s);
+    QVERIFY(view && header);
+    // Scrolled to the end, the first quote's share button is out of sight, under the header.
+    // Once the quotes are laid out.
+    QTRY_VERIFY2(view->property("contentHeight").toDouble() > view->height(),
+                 "the quotes fit the page: nothing to scroll");
+    const double end = view->property("contentHeight").toDouble() - view->height();
+    view->setProperty("contentY", end);
+
+    const QRectF clear = sceneRect(view);
+    QList<QQuickItem*> visited;
+    for (int step = 0; step < 4; ++step) {
+        key(Qt::Key_Tab);
+        QCOMPARE(focusStop(), u"shareButton"_s);
+        QQuickItem* button = focusStopItem();
+        QVERIFY(!visited.contains(button));
+        visited.append(button);
+        const QRectF box = sceneRect(button);
+        QVERIFY2(clear.contains(box) && !box.intersects(sceneRect(header)),
+                 qPrintable(u"share button %1 at y %2..%3, view %4..%5"_s.arg(step)
+                                .arg(box.top())
+                                .arg(box.bottom())
+                                .arg(clear.top())
+                                .arg(clear.bottom())));
+    }
+    // Back the other way, from the last to the first, each in view again.
+    view->setProperty("contentY", 0);
+    for (int step = 0; step < 3; ++step) {
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(clear.contains(sceneRect(focusStopItem())));
+    }
+    QCOMPARE(focusStopItem(), visited.first());
+}
+
+void TestKeyboardAndReader::theFocusedRowIsClearOfTheFadeAndTheAddButton() {
+    // Every row on the board: more than the list shows at once.
+    QStringList all;
+    for (const auto& row : m_program->board()->boardCurrencies())
+        all << row.symbol().value_or(QString());
+    const QStringList before = m_program->board()->displayedSymbols();
+    m_program->board()->saveCurrencySelection(all);
+    QTRY_COMPARE(m_program->board()->displayCurrencies().size(), int(all.size()));
+    goTo(Place::Board);
+
+    QQuickItem* list = item(u"boardList"_s);
+    const QRectF listBox = sceneRect(list);
+    const QRectF fade = sceneRect(item(u"bottomFade"_s));
+    const QRectF addButton = sceneRect(item(u"addButton"_s));
+    QVERIFY(list->property("contentHeight").toDouble() > list->height());
+    auto currentCardBox = [&]() -> std::optional<QRectF> {
+        QQuickItem* delegate = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate),
+                                  Q_ARG(int, currentRow()));
+        if (!delegate || delegate->childItems().isEmpty())
+            return std::nullopt;
+        return sceneRect(delegate->childItems().first());
+    };
+    auto clearOfTheFoot = [&](const QRectF& box) {
+        return box.top() >= listBox.top() && box.bottom() <= fade.top() &&
+               box.bottom() <= addButton.top();
+    };
+
+    // Down through every row: each current row stands above the fade and the add button.
+    for (int step = 0; step < 40 && currentRow() > 0; ++step)
+        key(Qt::Key_Up);
+    const int count = m_program->board()->displayCurrencies().size();
+    for (int row = 0; row < count; ++row) {
+        QTRY_VERIFY(currentCardBox().has_value());
+        QTRY_VERIFY2(clearOfTheFoot(*currentCardBox()),
+                     qPrintable(u"row %1 at y %2..%3, fade from %4"_s.arg(row)
+                                    .arg(currentCardBox()->top())
+                                    .arg(currentCardBox()->bottom())
+                                    .arg(fade.top())));
+        if (row + 1 < count) {
+            key(Qt::Key_Down);
+            // Past the first row the arrow leads to the banner first.
+            if (focusStop() == u"letterBanner"_s) {
+                QTRY_VERIFY(clearOfTheFoot(sceneRect(focusStopItem())));
+                key(Qt::Key_Down);
+            }
+        }
+    }
+
+    // Tab back into the list while its current row lies under the fade: it comes clear.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focusStop(), u"leadingButton"_s);
+    const int middle = count / 2;
+    list->setProperty("currentIndex", middle);
+    // 2 is ListView.End: the row at the list's foot.
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, middle), Q_ARG(int, 2));
+    QQuickItem* delegate = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate),
+                              Q_ARG(int, middle));
+    QVERIFY(delegate);
+    QVERIFY(sceneRect(delegate).bottom() > fade.top());
+    QVERIFY(!clearOfTheFoot(*currentCardBox()));
+    key(Qt::Key_Tab);
+    QCOMPARE(focusStop(), u"boardList"_s);
+    QCOMPARE(currentRow(), middle);
+    QTRY_VERIFY(clearOfTheFoot(*currentCardBox()));
+
+    m_program->board()->saveCurrencySelection(before);
+    QTRY_COMPARE(m_program->board()->displayedSymbols(), before);
+}
+
+void TestKeyboardAndReader::alertsAreInTheReaderTreeOnlyWhileShown() {
+    goTo(Place::Board);
+    QTRY_VERIFY(!SnackBar::instance().showing());
+    QCOMPARE(alertsInTheReaderTree(), QStringList());
+
+    // The error notice: in the tree, by its message, while it shows, and gone with it.
+    const QString message = u"The service could not be reached."_s;
+    QVERIFY(SnackBar::instance().show(message));
+    QTRY_COMPARE(alertsInTheReaderTree(), QStringList{message});
+    QTRY_VERIFY_WITH_TIMEOUT(!SnackBar::instance().showing(), 10000);
+    QTRY_COMPARE(alertsInTheReaderTree(), QStringList());
+
+    // The detail page's copy notice alike.
+    goTo(Place::Detail);
+    QCOMPARE(alertsInTheReaderTree(), QStringList());
+    key(Qt::Key_Tab);
+    QCOMPARE(focusStop(), u"shareButton"_s);
+    key(Qt::Key_Return);
+    const AppLocalizations catalogue(AppLocale::instance().currentLocale());
+    QTRY_COMPARE(alertsInTheReaderTree(), QStringList{catalogue.text(u"copiedToClipboard"_s)});
+    QTRY_COMPARE_WITH_TIMEOUT(alertsInTheReaderTree(), QStringList(), 10000);
 }
 
 QStringList TestKeyboardAndReader::serviceTexts() const {

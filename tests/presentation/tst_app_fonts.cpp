@@ -114,7 +114,7 @@ private Q_SLOTS:
         const std::unique_ptr<QObject> glyph(component.create());
         QVERIFY2(glyph, qPrintable(component.errorString()));
         const QVariantMap codePoints = glyph->property("codePoints").toMap();
-        QCOMPARE(codePoints.size(), 15);
+        QCOMPARE(codePoints.size(), 16);
         for (auto [name, codePoint] : codePoints.asKeyValueRange())
             QTest::newRow(qPrintable(name)) << char32_t(codePoint.toUInt());
     }
@@ -139,7 +139,7 @@ private Q_SLOTS:
     void iconFontHasNoOtherPrivateGlyphs() {
         const QFontMetrics metrics{QFont(AppFonts::iconFamily.toString())};
         QVERIFY(!metrics.inFontUcs4(0xE8FF));
-        QVERIFY(!metrics.inFontUcs4(0xE90F));
+        QVERIFY(!metrics.inFontUcs4(0xE910));
     }
 
     // Every Arabic-script letter the four right-to-left languages use comes from a bundled face,

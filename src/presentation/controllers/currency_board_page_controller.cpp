@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -266,7 +268,12 @@ void CurrencyBoardPageController::openRow(int index) {
         openCurrencyChartBottomSheet(row);
 }
 
+QString CurrencyBoardPageController::takeOpenedSymbol() {
+    return std::exchange(m_openedSymbol, QString());
+}
+
 void CurrencyBoardPageController::openCurrencyDetailPage(const CurrenciesBoardResponse& row) {
+    m_openedSymbol = row.symbol().value_or(QString());
     const bool isToman =
         m_dependencies.appController->selectedCurrency() == CurrencyConvertorType::toman;
     m_dependencies.navigator->toNamed(
@@ -275,6 +282,7 @@ void CurrencyBoardPageController::openCurrencyDetailPage(const CurrenciesBoardRe
 }
 
 void CurrencyBoardPageController::openCurrencyChartBottomSheet(const CurrenciesBoardResponse& row) {
+    m_openedSymbol = row.symbol().value_or(QString());
     const TimeSeriesRequest request(
         TimeSeriesRequest::Fields{.symbol = row.symbol().value_or(QString()) + u"/USD"_s,
                                   .interval = u"1h"_s,

@@ -101,6 +101,10 @@ public:
     Q_INVOKABLE void onCurrencyChanged(CurrencyConvertorTypes::CurrencyConvertorType type);
     // A tap on a shown row: the detail page for registered rows, else the chart page.
     Q_INVOKABLE void openRow(int index);
+    // The symbol of the row whose page was opened last, given once: the board puts the
+    // keyboard's focus back on that row when it is on top again. Empty when no row has opened a
+    // page since the last call.
+    Q_INVOKABLE QString takeOpenedSymbol();
 
     void openCurrencyDetailPage(const CurrenciesBoardResponse& row);
     void openCurrencyChartBottomSheet(const CurrenciesBoardResponse& row);
@@ -166,6 +170,7 @@ private:
     QStringList m_savedSymbols;
     RateGroups m_rateGroups;
     LetterResponse m_letter;
+    QString m_openedSymbol;
     bool m_isLoading = false;
     bool m_refreshing = false;
     bool m_closed = false;

@@ -44,6 +44,8 @@ AppScaffold {
 
     showBackButton: true
     title: L10n.appTitle
+    // The chart card, when Tab reaches it, is scrolled fully into view.
+    scrollView: flickable
 
     Shortcut {
         sequence: "F5"

@@ -23,6 +23,9 @@ AppScaffold {
 
     showBackButton: true
     title: L10n.appTitle
+    // The header card stays put above the quotes: a share button that Tab reaches is scrolled
+    // out from under it.
+    scrollView: flickable
 
     // A price entry: its title, then the low and high on the start side and the price with
     // the share button on the end side.
@@ -353,9 +356,17 @@ AppScaffold {
         objectName: "shareNotice"
         Accessible.role: Accessible.AlertMessage
         Accessible.name: L10n.copiedToClipboard
+        // In a screen reader's tree only while it shows: it joins before it appears, so that
+        // its appearance is announced, and leaves once it has faded out.
+        Accessible.ignored: true
+        onVisibleChanged: {
+            if (!visible)
+                Accessible.ignored = true
+        }
 
         function show() {
             noticeTimer.restart()
+            Accessible.ignored = false
             opacity = 1
         }
 

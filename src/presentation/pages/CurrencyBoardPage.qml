@@ -55,6 +55,26 @@ AppScaffold {
         boardList.forceActiveFocus(Qt.OtherFocusReason)
     }
 
+    // The card of the current row (the first child of its delegate), fully in view above the
+    // bottom fade and the add button.
+    function showCurrentRow() {
+        const item = boardList.currentItem
+        if (item && boardList.activeFocus && item.children.length > 0)
+            page.bringIntoView(boardList, item.children[0], AppDimens.listBottomInset)
+    }
+
+    // Back from a row's page: the focus goes to that row, however it was opened.
+    function openedRowFocus(): Item {
+        const symbol = page.controller.takeOpenedSymbol()
+        const index = symbol !== "" ? page.rows.indexOfSymbol(symbol) : -1
+        if (index < 0)
+            return null
+        if (page.banner)
+            page.banner.focus = false
+        boardList.currentIndex = index
+        return boardList
+    }
+
     // Where the banner starts inside a row's delegate: it closes the first one; 0 elsewhere.
     function bannerTopIn(index: int, item: Item): real {
         return index === 0 ? item.height - AppDimens.bannerHeight : 0
@@ -101,7 +121,13 @@ AppScaffold {
 
     showBackButton: false
     isHomePage: true
-    initialFocusItem: boardList
+    // The page opens with the focus on the frame's menu button, the first control in reading
+    // order: Tab then goes on to the rows and to the add button. Back from a row's page, the
+    // focus goes to that row.
+    returnFocusHandler: () => page.openedRowFocus()
+    // The banner, which the arrow keys reach inside the list, is kept clear of the fade.
+    scrollView: boardList
+    scrollBottomClear: AppDimens.listBottomInset
     title: L10n.appTitle
     localeChangeHandler: code => page.appController.changeLocale(code)
 
@@ -177,6 +203,16 @@ AppScaffold {
             onActiveFocusChanged: {
                 if (activeFocus && currentIndex < 0 && count > 0)
                     currentIndex = 0
+                if (activeFocus)
+                    showCurrentRowSoon.restart()
+            }
+            // The view keeps the current row inside its bounds, but a row at its foot stays
+            // under the fade: after the keys have moved, it goes on to clear it.
+            Keys.onPressed: event => {
+                if ([Qt.Key_Up, Qt.Key_Down, Qt.Key_PageUp, Qt.Key_PageDown, Qt.Key_Home,
+                     Qt.Key_End].includes(event.key))
+                    showCurrentRowSoon.restart()
+                event.accepted = false
             }
             Accessible.role: Accessible.List
             Accessible.name: L10n.appTitle
@@ -343,6 +379,14 @@ AppScaffold {
                 }
             }
             // qmllint enable unqualified
+        }
+
+        // Once the view has followed the current row itself.
+        Timer {
+            id: showCurrentRowSoon
+
+            interval: 0
+            onTriggered: page.showCurrentRow()
         }
 
         // Touchpads (and wheels) pull too: scrolling up while the list is at its top adds up,

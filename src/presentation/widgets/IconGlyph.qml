@@ -28,7 +28,8 @@ Text {
         "chevronRight": 0xE90B,
         "attachMoney": 0xE90C,
         "menu": 0xE90D,
-        "refresh": 0xE90E
+        "refresh": 0xE90E,
+        "check": 0xE90F
     })
 
     text: String.fromCodePoint(glyph.codePoints[glyph.name])

@@ -15,6 +15,19 @@ Item {
     readonly property real hiddenY: -card.height - AppDimens.shadowOffset - shadow.reach
     readonly property alias card: card
 
+    // Shows or hides the card. A screen reader's tree holds the alert only while it shows
+    // (hidden, it would still be read out, without a name); it joins the tree before it
+    // appears and leaves after it is gone, so that its appearance is announced.
+    function setShown(shown: bool) {
+        if (shown) {
+            card.Accessible.ignored = false
+            card.visible = true
+        } else {
+            card.visible = false
+            card.Accessible.ignored = true
+        }
+    }
+
     function moveOut() {
         showing.stop()
         if (!leaving.running)
@@ -46,12 +59,13 @@ Item {
         y: -1000
         width: host.width - 2 * AppDimens.space16
         height: column.implicitHeight + 2 * 16
-        visible: SnackBar.showing
+        visible: false
         radius: AppDimens.space8
         color: "white"
-        // Reported as an alert when it appears.
+        // Reported as an alert when it appears (see setShown).
         Accessible.role: Accessible.AlertMessage
         Accessible.name: SnackBar.message
+        Accessible.ignored: true
 
         // The icon above the message, right to left in every language.
         Column {
@@ -119,6 +133,7 @@ Item {
     Connections {
         target: SnackBar
         function onShowingChanged() {
+            host.setShown(SnackBar.showing)
             if (!SnackBar.showing)
                 return
             leaving.stop()
@@ -131,6 +146,7 @@ Item {
 
     // A message may already be showing when the host is made.
     Component.onCompleted: {
+        host.setShown(SnackBar.showing)
         if (SnackBar.showing)
             showing.restart()
     }

@@ -279,11 +279,19 @@ private Q_SLOTS:
         const auto shown =
             m_lastArguments.value(u"currency_board_data"_s).value<CurrenciesBoardResponse>();
         QCOMPARE(shown.price(), std::optional<double>(50000)); // as shown, converted
+        // The row that opened the page is known once, for the board's focus on the way back.
+        QCOMPARE(controller->takeOpenedSymbol(), u"TMN"_s);
+        QCOMPARE(controller->takeOpenedSymbol(), QString());
 
         m_navigator->back();
         controller->saveCurrencySelection({u"XAU"_s});
         controller->openRow(0); // not registered: the chart
         QCOMPARE(m_navigator->currentRoute(), u"/currency_board_chart_page"_s);
+        QCOMPARE(controller->takeOpenedSymbol(), u"XAU"_s);
+        // An index off the board opens nothing and names no row.
+        m_navigator->back();
+        controller->openRow(5);
+        QCOMPARE(controller->takeOpenedSymbol(), QString());
         const auto request =
             m_lastArguments.value(u"time_series_request"_s).value<TimeSeriesRequest>();
         QCOMPARE(request.symbol(), std::optional<QString>(u"XAU/USD"_s));

@@ -9,6 +9,8 @@ AppScaffold {
     default property alias sections: column.data
 
     showBackButton: true
+    // A control that Tab reaches is scrolled fully into view.
+    scrollView: flickable
 
     Flickable {
         id: flickable

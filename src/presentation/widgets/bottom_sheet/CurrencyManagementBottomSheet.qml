@@ -291,8 +291,12 @@ Popup {
                     implicitHeight: entryRow.implicitHeight + 2 * AppDimens.space16
                     radius: AppDimens.space12
                     color: entry.ticked ? AppThemes.accentTint : AppThemes.sheetEntryBackground
+                    // A ticked entry says so by its check mark, not by colour alone; its border
+                    // is thin and muted, so that it cannot pass for the focus ring, which is a
+                    // full accent ring outside the entry.
                     border.width: entry.ticked ? AppDimens.borderWidth : 0
-                    border.color: AppThemes.accent
+                    border.color: Qt.rgba(AppThemes.accent.r, AppThemes.accent.g,
+                                          AppThemes.accent.b, 0.4)
 
                     RowLayout {
                         id: entryRow
@@ -322,9 +326,25 @@ Popup {
                             font.pixelSize: AppDimens.fontSize14
                             visible: entry.title !== entry.symbol
                         }
+                        // The place of the check mark is kept on every entry, so that ticking
+                        // moves no text.
+                        Item {
+                            implicitWidth: AppDimens.iconSize24
+                            implicitHeight: AppDimens.iconSize24
+
+                            IconGlyph {
+                                objectName: "entryCheck"
+                                anchors.centerIn: parent
+                                name: "check"
+                                size: AppDimens.iconSize24
+                                color: AppThemes.accent
+                                visible: entry.ticked
+                            }
+                        }
                     }
 
                     FocusFrame {
+                        objectName: "entryFocusFrame"
                         // The sheet's ids, from an entry (no Bound pragma on 6.4: see "ticked").
                         // qmllint disable unqualified
                         shown: entry.ListView.isCurrentItem && list.activeFocus

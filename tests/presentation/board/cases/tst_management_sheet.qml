@@ -98,6 +98,46 @@ TestCase {
         verify(Qt.colorEqual(ticked.color, unticked.color) === false)
     }
 
+    // A tick shows as a check mark, not by colour alone, and the focus ring cannot pass for the
+    // ticked entry's border: another colour and width, outside the entry with a gap.
+    function test_tickedEntryCarriesACheckMarkAndFocusLooksApart() {
+        const list = findChild(sheet.contentItem, "sheetList")
+        const checkOf = index => findChild(entry(index), "entryCheck")
+        const frameOf = index => findChild(entry(index), "entryFocusFrame")
+
+        verify(checkOf(0).visible)
+        compare(checkOf(0).name, "check")
+        verify(checkOf(1).visible)
+        verify(!checkOf(3).visible)
+        mouseClick(entry(3))
+        verify(checkOf(3).visible)
+        // Unticking moves no text: the title keeps its width.
+        const titleWidth = findChild(entry(0), "entryTitle").width
+        mouseClick(entry(0))
+        verify(!checkOf(0).visible)
+        compare(findChild(entry(0), "entryTitle").width, titleWidth)
+
+        // The focus on an unticked entry: a ring and no check mark.
+        list.forceActiveFocus()
+        list.currentIndex = 0
+        tryCompare(frameOf(0), "visible", true)
+        verify(!checkOf(0).visible)
+        verify(!frameOf(1).visible)
+        // A ticked entry without the focus: a check mark and no ring.
+        verify(checkOf(1).visible)
+        const ticked = entry(1)
+        const frame = frameOf(0)
+        verify(!Qt.colorEqual(frame.border.color, ticked.border.color))
+        verify(frame.border.width > ticked.border.width)
+        verify(frame.x + frame.border.width < 0)
+        verify(frame.y + frame.border.width < 0)
+        // Both on one entry: the ring around, the check mark inside.
+        list.currentIndex = 1
+        tryCompare(frameOf(1), "visible", true)
+        verify(checkOf(1).visible)
+        verify(!frameOf(0).visible)
+    }
+
     function test_titleEqualToSymbolShowsOneText() {
         verify(!findChild(entry(2), "entrySymbol").visible)
         compare(findChild(entry(2), "entryTitle").text, "AED")
