@@ -256,6 +256,11 @@ Popup {
                 // Space ticks the current one.
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
+                // The current entry, with its focus ring, stays clear of the fade and the save
+                // button over the list's foot (and of the clipped top) as the keys move it.
+                highlightRangeMode: ListView.ApplyRange
+                preferredHighlightBegin: AppDimens.space2 + 2
+                preferredHighlightEnd: list.height - AppDimens.listBottomInset - AppDimens.space2 - 2
                 Accessible.role: Accessible.List
                 Accessible.name: L10n.currencyManagement
                 Keys.onReturnPressed: sheet.toggleCurrent()

@@ -138,6 +138,48 @@ TestCase {
         verify(!frameOf(0).visible)
     }
 
+    Component {
+        id: longSheetComponent
+
+        CurrencyManagementBottomSheet {
+            currencies: Array.from({length: 40}, (_, i) => TestBoard.rowOf({
+                title: "Currency " + i, symbol: "C" + i}))
+            initialSymbols: ["C0"]
+        }
+    }
+
+    // Down through a list longer than the sheet, then Up back: the current entry and its ring
+    // always stand above the fade and the save button, and below the list's clipped top.
+    function test_keysKeepTheCurrentEntryClearOfTheFade() {
+        const long = createTemporaryObject(longSheetComponent, testCase)
+        long.open()
+        tryCompare(long, "opened", true)
+        const list = findChild(long.contentItem, "sheetList")
+        const save = findChild(long.contentItem, "sheetSave")
+        list.forceActiveFocus()
+        list.currentIndex = 0
+        const ring = AppDimens.space2 + 2
+        const fadeTop = list.height - AppDimens.listBottomInset
+        verify(save.mapToItem(list, 0, 0).y >= fadeTop)
+        const clear = () => {
+            const box = list.currentItem.mapToItem(list, 0, 0, list.currentItem.width,
+                                                   list.currentItem.height)
+            return box.y - ring >= 0 && box.y + box.height + ring <= fadeTop
+        }
+        for (let i = 1; i < 40; ++i) {
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, i)
+            tryVerify(clear, 2000, "entry " + i + " under the fade")
+        }
+        verify(list.contentY > 0)
+        for (let i = 38; i >= 0; --i) {
+            keyClick(Qt.Key_Up)
+            tryVerify(clear, 2000, "entry " + i + " under the top")
+        }
+        long.close()
+        tryCompare(long, "visible", false)
+    }
+
     function test_titleEqualToSymbolShowsOneText() {
         verify(!findChild(entry(2), "entrySymbol").visible)
         compare(findChild(entry(2), "entryTitle").text, "AED")
