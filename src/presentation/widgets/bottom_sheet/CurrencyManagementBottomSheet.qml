@@ -258,6 +258,7 @@ Popup {
                 keyNavigationEnabled: true
                 // The current entry, with its focus ring, stays clear of the fade and the save
                 // button over the list's foot (and of the clipped top) as the keys move it.
+                topMargin: AppDimens.space2 + 2
                 highlightRangeMode: ListView.ApplyRange
                 preferredHighlightBegin: AppDimens.space2 + 2
                 preferredHighlightEnd: list.height - AppDimens.listBottomInset - AppDimens.space2 - 2

@@ -151,11 +151,11 @@ TestCase {
     // Down through a list longer than the sheet, then Up back: the current entry and its ring
     // always stand above the fade and the save button, and below the list's clipped top.
     function test_keysKeepTheCurrentEntryClearOfTheFade() {
-        const long = createTemporaryObject(longSheetComponent, testCase)
-        long.open()
-        tryCompare(long, "opened", true)
-        const list = findChild(long.contentItem, "sheetList")
-        const save = findChild(long.contentItem, "sheetSave")
+        const tall = createTemporaryObject(longSheetComponent, testCase)
+        tall.open()
+        tryCompare(tall, "opened", true)
+        const list = findChild(tall.contentItem, "sheetList")
+        const save = findChild(tall.contentItem, "sheetSave")
         list.forceActiveFocus()
         list.currentIndex = 0
         const ring = AppDimens.space2 + 2
@@ -176,8 +176,8 @@ TestCase {
             keyClick(Qt.Key_Up)
             tryVerify(clear, 2000, "entry " + i + " under the top")
         }
-        long.close()
-        tryCompare(long, "visible", false)
+        tall.close()
+        tryCompare(tall, "visible", false)
     }
 
     function test_titleEqualToSymbolShowsOneText() {
