@@ -7,6 +7,7 @@
 #include "platform/navigator.h"
 #include "presentation/controllers/currency_board_chart_page_controller.h"
 #include "support/age_line_text.h"
+#include "support/candles.h"
 #include "utils/formatters.h"
 
 #include <QSignalSpy>
@@ -34,14 +35,6 @@ constexpr auto series = R"({
     {"datetime":"2025-07-03 11:00:00","open":"1.0810","high":"1.0844","low":"1.0805","close":"1.0840"}
   ],
   "status":"ok"})";
-
-TimeSeriesValues candle(const QString& time, double open, double high, double low, double close) {
-    return TimeSeriesValues({.datetime = PreciseDateTime::parse(time),
-                             .open = open,
-                             .high = high,
-                             .low = low,
-                             .close = close});
-}
 
 // A number as the chart's tooltip isolates it.
 QString isolated(const QString& number) {

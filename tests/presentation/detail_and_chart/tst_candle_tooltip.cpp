@@ -4,6 +4,7 @@
 
 #include "l10n/app_localizations.h"
 #include "presentation/widgets/chart/candle_tooltip.h"
+#include "support/candles.h"
 #include "utils/formatters.h"
 
 #include <QGuiApplication>
@@ -16,14 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList rightToLeft{u"fa"_s, u"ar"_s, u"ur"_s, u"ps"_s};
-
-TimeSeriesValues candle(const QString& time, double open, double high, double low, double close) {
-    return TimeSeriesValues({.datetime = PreciseDateTime::parse(time),
-                             .open = open,
-                             .high = high,
-                             .low = low,
-                             .close = close});
-}
 
 // A number as the tooltip isolates it.
 QString iso(const QString& number) {
