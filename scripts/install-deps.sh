@@ -32,7 +32,8 @@ packages=(
     # the installed files and the Debian package: their validators and lintian
     desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
-# The QML modules the program imports at run time, the list the Debian package depends on.
+# The QML modules the program imports and the Qt plugins it loads at run time (the price history's
+# SQLite driver among them), the list the Debian package depends on.
 root=$(cd "$(dirname "$0")/.." && pwd)
 while read -r package; do
     [[ -n $package && $package != \#* ]] && packages+=("$package")
