@@ -3,6 +3,7 @@
 #include "core/service_registry/configure_dependencies.h"
 #include "core/service_registry/service_registry.h"
 #include "core/settings/service_settings.h"
+#include "data/history/price_history_store.h"
 #include "l10n/l10n.h"
 #include "platform/app_locale.h"
 #include "platform/controller_registry.h"
@@ -144,4 +145,10 @@ void AppStartup::onWindowCreated(QQuickWindow* window) {
         StartupProbes::reportBoardTiming(window);
     AppDimens::instance().setWindow(window);
     WindowManager::prepareAndShow(window);
+    // The price history's file is opened on its own thread, and only once the first frame is
+    // out: nothing of it may delay the window.
+    FrameScheduler::afterNextFrame([] {
+        if (serviceRegistry().isRegistered<PriceHistoryStore>())
+            serviceRegistry().get<PriceHistoryStore>()->open();
+    });
 }

@@ -6,6 +6,7 @@
 #include "core/service_registry/module/network_module.h"
 #include "core/settings/service_settings.h"
 #include "data/data_source/finance_api_remote_data_source_impl.h"
+#include "data/history/price_history_store.h"
 #include "data/local/last_known_board_store.h"
 #include "data/repository/finance_api_repository_impl.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
@@ -61,6 +62,10 @@ bool configureDependencies(ServiceLocator& registry, const ServiceSettings& sett
     registry.registerLazySingleton<LastKnownBoardStore>([](ServiceLocator&) {
         return std::make_shared<LastKnownBoardStore>(LastKnownBoardStore::defaultPath());
     });
+    // The price history in the data folder; made cheaply, opened by open() or its first use,
+    // which start-up puts after the first frame.
+    registry.registerLazySingleton<PriceHistoryStore>(
+        [](ServiceLocator&) { return std::make_shared<PriceHistoryStore>(); });
     // 11: the application controller, a new one at every lookup (start-up looks it up once).
     registry.registerFactory<ZolvekAppController>([](ServiceLocator& r) {
         return std::make_shared<ZolvekAppController>(

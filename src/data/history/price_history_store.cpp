@@ -126,9 +126,10 @@ QCoro::Task<HistoryProblem> PriceHistoryStore::opened() {
             return HistoryProblem::unavailable;
         return HistoryProblem::none;
     };
+    QPointer<PriceHistoryStore> self(this);
     const HistoryProblem open = co_await onWorker<HistoryProblem>(std::move(work));
     // The opening's own report reaches this thread before this answer does.
-    co_return m_opened ? m_problem : open;
+    co_return self && self->m_opened ? self->m_problem : open;
 }
 
 QCoro::Task<bool> PriceHistoryStore::record(HistoryAnswer answer) {

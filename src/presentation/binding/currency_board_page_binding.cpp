@@ -2,6 +2,7 @@
 
 #include "core/service_registry/service_registry.h"
 #include "core/settings/run_options.h"
+#include "data/history/price_history_store.h"
 #include "data/local/last_known_board_store.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
@@ -28,6 +29,7 @@ void dependencies(ControllerRegistry& controllers, const RunOptions& options) {
                 .navigator = &Navigator::instance(),
                 .refreshPeriod = period,
                 .lastKnownBoard = services.get<LastKnownBoardStore>(),
+                .priceHistory = services.get<PriceHistoryStore>(),
             };
             return std::make_shared<CurrencyBoardPageController>(std::move(dependencies));
         });

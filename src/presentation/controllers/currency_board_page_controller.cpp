@@ -2,6 +2,7 @@
 
 #include "core/conversion/board_selection.h"
 #include "core/conversion/currency_conversion.h"
+#include "data/history/price_history_store.h"
 #include "data/local/last_known_board_store.h"
 #include "data/model/time_series.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
@@ -105,6 +106,11 @@ QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResp
     if (m_dependencies.lastKnownBoard) {
         UncaughtErrors::runDetached(m_dependencies.lastKnownBoard->save(
             {.answeredAt = answeredAt, .rows = m_boardCurrencies, .rateGroups = m_rateGroups}));
+    }
+    // Only here: a kept board is no answer of the service, and is never recorded.
+    if (m_dependencies.priceHistory) {
+        UncaughtErrors::runDetached(m_dependencies.priceHistory->record(
+            HistoryAnswer::fromBoard(answeredAt, m_boardCurrencies, m_rateGroups)));
     }
 }
 

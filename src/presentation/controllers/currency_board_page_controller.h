@@ -21,6 +21,7 @@ class FetchCurrenciesBoardUseCase;
 class FetchGroupIdCurrenciesUseCase;
 class FetchLetterUseCase;
 class LastKnownBoardStore;
+class PriceHistoryStore;
 class Navigator;
 class QSettings;
 class ZolvekAppController;
@@ -72,6 +73,8 @@ public:
         // Where the board of every answer handled is kept, and read from when the first
         // request fails; none keeps nothing.
         std::shared_ptr<LastKnownBoardStore> lastKnownBoard = nullptr;
+        // Where every live answer is recorded, with the rates in force; none records nothing.
+        std::shared_ptr<PriceHistoryStore> priceHistory = nullptr;
         PriceAge::Clock clock = &PriceAge::systemClock;
     };
 

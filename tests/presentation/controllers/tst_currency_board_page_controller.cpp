@@ -1,6 +1,7 @@
 #include "finance_fixture.h"
 #include "support/age_line_text.h"
 
+#include "data/history/price_history_store.h"
 #include "data/local/last_known_board_store.h"
 #include "data/model/time_series.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
@@ -103,6 +104,8 @@ private:
     // The controller's clock, and where it keeps the last known board.
     QDateTime m_now;
     std::shared_ptr<LastKnownBoardStore> m_store;
+    // Where the live answers are recorded, in the cases that record them.
+    std::shared_ptr<PriceHistoryStore> m_history;
     int m_cases = 0;
 
     [[nodiscard]] std::unique_ptr<CurrencyBoardPageController>
@@ -119,6 +122,7 @@ private:
                 .navigator = m_navigator.get(),
                 .refreshPeriod = period,
                 .lastKnownBoard = m_store,
+                .priceHistory = m_history,
                 .clock = [this] { return m_now; },
             });
     }
@@ -152,6 +156,11 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() {
+        // Never the user's data.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(u"data"_s)));
+    }
+
     void init() {
         m_finance = std::make_unique<FinanceFixture>();
         m_finance->answer(boardPath, 200, board);
@@ -177,6 +186,7 @@ private Q_SLOTS:
         // A file of its own for every case: a save of the case before may still be under way.
         m_store = std::make_shared<LastKnownBoardStore>(
             m_dir.filePath(u"cache%1/last_known_board.json"_s.arg(++m_cases)));
+        m_history.reset();
     }
 
     void firstStartSelectsRegisteredRowsSortedByOrder() {
@@ -433,6 +443,55 @@ private Q_SLOTS:
         QTRY_COMPARE(symbolsOf(controller->displayCurrencies()), QStringList{u"EUR"_s});
         QTRY_VERIFY(!controller->priceAge()->isOld());
         QCOMPARE(controller->displayCurrencies().at(0).buyPrice(), std::optional<double>(20));
+    }
+
+    // Every live answer goes into the price history as received, in Toman, with the rates in
+    // force; the board kept by an earlier run never does.
+    void liveAnswersAreRecordedTheKeptBoardIsNot() {
+        m_history = std::make_shared<PriceHistoryStore>(PriceHistoryStore::Options{
+            .path = m_dir.filePath(u"data%1/history.sqlite"_s.arg(m_cases))});
+        const QDateTime answeredAt = m_now.toUTC();
+        {
+            auto first = started();
+            QTRY_VERIFY(!keptFile().isEmpty());
+        }
+        QList<HistoryPoint> euro =
+            QCoro::waitFor(m_history->pricesSince(u"EUR"_s, answeredAt.addDays(-1)));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            (euro = QCoro::waitFor(m_history->pricesSince(u"EUR"_s, answeredAt.addDays(-1))))
+                .size(),
+            1, 10000);
+        QCOMPARE(euro.at(0).at, answeredAt);
+        QCOMPARE(euro.at(0).price, 60000.0);
+        QCOMPARE(euro.at(0).buy, 1000000.0);
+        QCOMPARE(euro.at(0).sell, 1050000.0);
+        QCOMPARE(euro.at(0).rates.rate(CurrencyConvertorType::dollar), 50000.0);
+        QCOMPARE(euro.at(0).rates.rate(CurrencyConvertorType::toman), 1.0);
+        QCOMPARE(euro.at(0).rates.rate(CurrencyConvertorType::euro), std::nullopt);
+        // Every row with a symbol and a price, the Toman row too; the nameless row is not.
+        const auto recorded = QCoro::waitFor(
+            m_history->nearest({u"TMN"_s, u"XAU"_s, u"AED"_s, u"EUR"_s, u"IRR"_s}, answeredAt));
+        QCOMPARE(recorded.size(), 4);
+        QCOMPARE(recorded.value(u"XAU"_s).price, 2500000.0);
+        QCOMPARE(recorded.value(u"AED"_s).buy, std::nullopt);
+
+        // The next start cannot reach the service and shows the kept board.
+        m_finance->answer(boardPath, 500, R"({"error":{"message":"Board is resting"}})");
+        m_now = m_now.addSecs(600);
+        auto controller = makeController();
+        controller->onReady();
+        QTRY_VERIFY(controller->priceAge()->isOld());
+        QTRY_VERIFY(!controller->isLoading());
+        QCOMPARE(QCoro::waitFor(m_history->pricesSince(u"EUR"_s, answeredAt.addDays(-1))).size(),
+                 1);
+
+        // A live answer again: recorded at its own time.
+        m_finance->answer(boardPath, 200, board);
+        QCoro::waitFor(controller->fetchCurrencies());
+        QTRY_COMPARE(
+            QCoro::waitFor(m_history->pricesSince(u"EUR"_s, answeredAt.addDays(-1))).size(), 2);
+        QCOMPARE(QCoro::waitFor(m_history->pricesSince(u"EUR"_s, answeredAt)).at(0).at,
+                 m_now.toUTC());
     }
 
     void withoutAKeptBoardAFailedFirstRequestLeavesTheBoardEmpty() {
