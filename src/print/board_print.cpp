@@ -6,6 +6,8 @@
 #include "core/service_registry/service_registry.h"
 #include "core/settings/preference_keys.h"
 #include "core/settings/service_settings.h"
+#include "data/history/price_history_database.h"
+#include "data/history/price_history_store.h"
 #include "data/model/error_response.h"
 #include "data/model/rate_groups.h"
 #include "data/model/time_series.h"
@@ -23,6 +25,7 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -111,6 +114,77 @@ QString candlesOutput(const QList<TimeSeriesValues>& candles, bool json) {
     return csv;
 }
 
+// How far back --since reaches, or none for a text it does not know; empty is everything kept.
+std::optional<QDateTime> sinceFromText(const QString& text, const QDateTime& now) {
+    if (text.isEmpty())
+        return QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    const QString range = text.toLower();
+    if (range == u"7d"_s)
+        return now.addDays(-7);
+    if (range == u"30d"_s)
+        return now.addDays(-30);
+    if (range == u"1y"_s)
+        return now.addDays(-365);
+    return std::nullopt;
+}
+
+QString historyOutput(const QString& symbol, const QList<HistoryPoint>& points,
+                      CurrencyConvertorType currency, bool json) {
+    const auto converted = [&](std::optional<double> toman, const HistoryPoint& point) {
+        return point.rates.convert(symbol, toman, currency);
+    };
+    const auto time = [](const HistoryPoint& point) {
+        return point.at.toUTC().toString(Qt::ISODateWithMs);
+    };
+    if (json) {
+        QJsonArray array;
+        for (const HistoryPoint& point : points) {
+            array.append(QJsonObject{{u"time"_s, time(point)},
+                                     {u"price"_s, jsonNumber(converted(point.price, point))},
+                                     {u"buy"_s, jsonNumber(converted(point.buy, point))},
+                                     {u"sell"_s, jsonNumber(converted(point.sell, point))}});
+        }
+        return QString::fromUtf8(indentedJson(array));
+    }
+    const auto cell = [](std::optional<double> value) {
+        return value ? plainNumber(*value) : QString();
+    };
+    QString csv = u"time,price,buy,sell\n"_s;
+    for (const HistoryPoint& point : points) {
+        csv += QStringList{time(point), cell(converted(point.price, point)),
+                           cell(converted(point.buy, point)), cell(converted(point.sell, point))}
+                   .join(u',') +
+               u'\n';
+    }
+    return csv;
+}
+
+// The recorded prices of one row, read from the price history without the service.
+int printHistory(const BoardPrintOptions& options, CurrencyConvertorType currency,
+                 const QString& usage) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const std::optional<QDateTime> since = sinceFromText(options.since, now);
+    if (!since)
+        return usageError(u"unknown range '%1' (7d, 30d or 1y)."_s.arg(options.since), usage);
+    const QString path = PriceHistoryStore::defaultPath();
+    QString problem;
+    // Read only: a program that prints never changes the history.
+    PriceHistoryDatabase history({.path = path, .readOnly = true},
+                                 [&problem](const PriceHistoryDatabase::Fault& fault) {
+                                     problem = fault.message + u": "_s + fault.detail;
+                                 });
+    const bool exists = QFileInfo::exists(path);
+    if (history.open(now) != HistoryProblem::none && exists)
+        return serviceFailure(problem);
+    const std::optional<QString> symbol = history.knownSymbol(options.history);
+    if (!symbol) {
+        return usageError(u"the price history knows no symbol '%1'."_s.arg(options.history), usage);
+    }
+    write(stdout,
+          historyOutput(*symbol, history.pricesSince(*symbol, *since), currency, options.json));
+    return ExitStatus::success;
+}
+
 QString boardText(const QList<CurrenciesBoardResponse>& rows, CurrencyConvertorType currency,
                   const AppLocalizations& l10n) {
     const auto price = [currency](const CurrenciesBoardResponse& row, std::optional<double> value) {
@@ -182,6 +256,9 @@ QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
     }
     const AppLocalizations l10n(language);
     setDefaultFormattingLocale(language);
+
+    if (!options.history.isEmpty())
+        co_return printHistory(options, currency, usage);
 
     const ServiceSettings settings = ServiceSettings::load();
     if (!settings.baseUrl)

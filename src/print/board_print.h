@@ -18,10 +18,14 @@ struct BoardPrintOptions {
     QString language;    // --lang: a catalogue language, empty for the saved one
     bool json = false;   // --json
     QString candles;     // --candles: a symbol whose hourly candles to print instead of the board
+    QString history;     // --history: a symbol whose recorded prices to print instead of the board
+    QString since;       // --since: 7d, 30d or 1y, how far back --history goes; empty for all
 };
 
-// Fetches the board (or the candles) once through the program's data layer, prints the result on
-// standard output and returns the exit status: 0, 1 when the finance service failed, 2 for a usage
-// error (followed by usage on standard error). Runs the event loop of the QCoreApplication that
-// must exist; reads the preferences and never writes them or the log file.
+// Fetches the board (or the candles) once through the program's data layer, or reads a row's
+// recorded prices from the price history (read only, without the service), prints the result on
+// standard output and returns the exit status: 0, 1 when the finance service failed or the history
+// cannot be read, 2 for a usage error (followed by usage on standard error). Runs the event loop of
+// the QCoreApplication that must exist; reads the preferences and never writes them or the log
+// file.
 [[nodiscard]] int runBoardPrint(const BoardPrintOptions& options, const QString& usage);

@@ -11,8 +11,9 @@ const auto configurationHelp = uR"(
 Exit statuses:
   0  success
   1  the finance service failed (not configured, unreachable, an error answer, an unreadable
-     answer) or the program could not start
-  2  usage error (unknown option, currency, language or symbol)
+     answer), the price history cannot be read, or the program could not start
+  2  usage error (unknown option, currency, language or symbol, or a symbol the price history
+     does not know)
 
 Environment (read first) and $XDG_CONFIG_HOME/Zolvek/service.conf (INI keys in brackets):
   ZOLVEK_API_BASE_URL [api/base_url]         the finance service's origin (https;
@@ -32,6 +33,8 @@ Files:
   $XDG_CACHE_HOME/Zolvek/Zolvek/last_known_board.json
                                              the last board answer, shown when a start
                                              cannot reach the service
+  $XDG_DATA_HOME/Zolvek/history.sqlite       the price history: every answer for 48 hours,
+                                             hourly for a year, daily after
 )"_s;
 
 CommandLine answer(CommandLine::Action action, QString text) {
@@ -77,7 +80,15 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         u"With --print: the 25 hourly candles of SYMBOL (a row of the board) against the dollar, "
         u"as CSV (or JSON)."_s,
         u"symbol"_s);
-    parser.addOptions({print, currency, symbols, lang, json, candles});
+    const QCommandLineOption history(
+        u"history"_s,
+        u"With --print: the prices of SYMBOL recorded in the price history, newest first, in the "
+        u"display currency, as CSV (time, price, buy, sell) or JSON; needs no service."_s,
+        u"symbol"_s);
+    const QCommandLineOption since(
+        u"since"_s, u"With --history: how far back, 7d, 30d or 1y (default: all that is kept)."_s,
+        u"range"_s);
+    parser.addOptions({print, currency, symbols, lang, json, candles, history, since});
 
     QCommandLineOption reverse(u"reverse"_s);
     reverse.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -97,14 +108,23 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     if (parser.isSet(version))
         return answer(Action::PrintVersion, u"zolvek "_s + QStringLiteral(ZOLVEK_VERSION) + u'\n');
     const bool printOnly = parser.isSet(currency) || parser.isSet(symbols) || parser.isSet(lang) ||
-                           parser.isSet(json) || parser.isSet(candles);
+                           parser.isSet(json) || parser.isSet(candles) || parser.isSet(history) ||
+                           parser.isSet(since);
     if (!parser.isSet(print)) {
         if (printOnly)
             return answer(
                 Action::UsageError,
-                u"zolvek: --currency, --symbols, --lang, --json and --candles need --print.\n\n"_s +
+                u"zolvek: --currency, --symbols, --lang, --json, --candles, --history and "
+                u"--since need --print.\n\n"_s +
                     usage);
         return {};
+    }
+    if (parser.isSet(since) && !parser.isSet(history))
+        return answer(Action::UsageError, u"zolvek: --since needs --history.\n\n"_s + usage);
+    if (parser.isSet(history) && (parser.isSet(candles) || parser.isSet(symbols))) {
+        return answer(Action::UsageError,
+                      u"zolvek: --history goes with neither --candles nor --symbols.\n\n"_s +
+                          usage);
     }
     CommandLine command;
     command.action = Action::PrintBoard;
@@ -115,5 +135,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     command.print.language = parser.value(lang);
     command.print.json = parser.isSet(json);
     command.print.candles = parser.value(candles);
+    command.print.history = parser.value(history);
+    command.print.since = parser.value(since);
     return command;
 }

@@ -2,9 +2,13 @@
 // home, a configuration folder and the finance service's address and token, against the demo
 // service with a fixed seed and a frozen clock: the text table, the JSON document and the candles
 // compared with the files under tests/data/print_mode, and every failure with its status and its
-// one line on standard error.
+// one line on standard error. The price history's prices, from a history the test records through
+// the store's own code.
 
 #include "demo_service_process.h"
+
+#include "data/history/price_history_database.h"
+#include "print/plain_json.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +60,14 @@ private Q_SLOTS:
     void printsTheCandles();
     void failsWithItsStatusAndOneLine_data();
     void failsWithItsStatusAndOneLine();
+    void printsTheHistory_data();
+    void printsTheHistory();
+    void printsTheHistoryAsJson();
 
 private:
+    // Records a few answers into the history of this case's home, as the program would.
+    void recordHistory();
+    [[nodiscard]] QString historyPath() const;
     // baseUrl empty: no service configured.
     Run runZolvek(const QStringList& arguments, const QString& baseUrl, const QString& accessToken);
     void savePreferences(const QString& ini);
@@ -104,6 +114,7 @@ Run TestPrintMode::runZolvek(const QStringList& arguments, const QString& baseUr
     QProcessEnvironment environment;
     environment.insert(u"HOME"_s, m_home->path());
     environment.insert(u"XDG_CONFIG_HOME"_s, m_home->filePath(u"config"_s));
+    environment.insert(u"XDG_DATA_HOME"_s, m_home->filePath(u"data"_s));
     if (!baseUrl.isEmpty())
         environment.insert(u"ZOLVEK_API_BASE_URL"_s, baseUrl);
     if (!accessToken.isEmpty())
@@ -287,6 +298,12 @@ void TestPrintMode::failsWithItsStatusAndOneLine_data() {
         << u"zolvek: the board lists no symbol 'FOO'."_s;
     QTest::addRow("candles, service down before the symbol is known")
         << QStringList{u"--candles"_s, u"FOO"_s} << u"stopped"_s << token << 1 << u"zolvek: "_s;
+    QTest::addRow("history of a symbol never recorded, no history at all")
+        << QStringList{u"--history"_s, u"USD"_s} << u"none"_s << token << 2
+        << u"zolvek: the price history knows no symbol 'USD'."_s;
+    QTest::addRow("history over an unknown range")
+        << QStringList{u"--history"_s, u"USD"_s, u"--since"_s, u"2w"_s} << u"none"_s << token << 2
+        << u"zolvek: unknown range '2w' (7d, 30d or 1y)."_s;
 }
 
 void TestPrintMode::failsWithItsStatusAndOneLine() {
@@ -301,6 +318,8 @@ void TestPrintMode::failsWithItsStatusAndOneLine() {
 
     const Run run = runZolvek(QStringList{u"--print"_s} + arguments, baseUrl, accessToken);
     QCOMPARE(run.status, status);
+    // Printing never makes a history.
+    QVERIFY(!QFile::exists(historyPath()));
     QVERIFY2(run.out.isEmpty(), run.out.constData());
     const QStringList lines = run.err.split(u'\n');
     QVERIFY2(lines.constFirst().startsWith(firstLine), qPrintable(run.err));
@@ -311,6 +330,117 @@ void TestPrintMode::failsWithItsStatusAndOneLine() {
     } else {
         QCOMPARE(lines.size(), 2); // one line and its end
     }
+}
+
+QString TestPrintMode::historyPath() const {
+    return m_home->filePath(u"data/Zolvek/history.sqlite"_s);
+}
+
+namespace {
+
+// Recorded relative to the moment the case runs: --since counts back from the printing's clock.
+const QDateTime recordedFrom = QDateTime::currentDateTimeUtc();
+
+HistoryAnswer recorded(qint64 secondsAgo, const QString& symbol, double price,
+                       std::optional<double> buy, std::optional<double> sell) {
+    HistoryAnswer answer{
+        .receivedAt = recordedFrom.addSecs(-secondsAgo), .quotes = {}, .rates = {}};
+    answer.rates.setRate(CurrencyConvertorType::toman, 1);
+    answer.rates.setRate(CurrencyConvertorType::dollar, 90000);
+    answer.rates.setRate(CurrencyConvertorType::euro, 100000);
+    answer.quotes.append(
+        {.symbol = symbol, .title = symbol, .price = price, .buy = buy, .sell = sell});
+    return answer;
+}
+
+// The line --history prints for a recorded moment.
+QString line(qint64 secondsAgo, const QString& price, const QString& buy, const QString& sell) {
+    return QStringList{recordedFrom.addSecs(-secondsAgo).toString(Qt::ISODateWithMs), price, buy,
+                       sell}
+        .join(u',');
+}
+
+} // namespace
+
+void TestPrintMode::recordHistory() {
+    PriceHistoryDatabase history({.path = historyPath()});
+    QCOMPARE(history.open(recordedFrom), HistoryProblem::none);
+    const qint64 day = 24 * 3600;
+    for (const HistoryAnswer& answer :
+         {recorded(40 * day, u"USD"_s, 72000, std::nullopt, std::nullopt),
+          recorded(10 * day, u"USD"_s, 81000, 81500, 80500),
+          recorded(10 * day, u"EUR"_s, 99000, std::nullopt, std::nullopt),
+          recorded(2 * 3600, u"USD"_s, 90000, 90900, 89100),
+          recorded(3600, u"USD"_s, 94500, 94950, std::nullopt)}) {
+        QCOMPARE(history.record(answer), PriceHistoryDatabase::WriteResult::written);
+    }
+    // The older ones become hourly candles, as in a program that has run for a while.
+    while (history.rollUpStep(recordedFrom)) {
+    }
+}
+
+void TestPrintMode::printsTheHistory_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+    const qint64 day = 24 * 3600;
+
+    QTest::addRow("everything kept, in dollars by default")
+        << QStringList{u"--history"_s, u"usd"_s}
+        << QStringList{
+               u"time,price,buy,sell"_s, line(3600, u"1.05"_s, u"1.055"_s, QString()),
+               line(2 * 3600, u"1"_s, u"1.01"_s, u"0.99"_s),
+               line(10 * day, u"0.9"_s, plainNumber(81500.0 / 90000), plainNumber(80500.0 / 90000)),
+               line(40 * day, u"0.8"_s, QString(), QString())};
+    QTest::addRow("seven days in Toman")
+        << QStringList{u"--history"_s, u"USD"_s, u"--since"_s, u"7d"_s, u"--currency"_s, u"toman"_s}
+        << QStringList{u"time,price,buy,sell"_s, line(3600, u"94500"_s, u"94950"_s, QString()),
+                       line(2 * 3600, u"90000"_s, u"90900"_s, u"89100"_s)};
+    QTest::addRow("thirty days in euros")
+        << QStringList{u"--history"_s, u"USD"_s,        u"--since"_s,
+                       u"30d"_s,       u"--currency"_s, u"EUR_IST"_s}
+        << QStringList{u"time,price,buy,sell"_s, line(3600, u"0.945"_s, u"0.9495"_s, QString()),
+                       line(2 * 3600, u"0.9"_s, u"0.909"_s, u"0.891"_s),
+                       line(10 * day, u"0.81"_s, u"0.815"_s, u"0.805"_s)};
+    QTest::addRow("a known row with nothing in the range: the header alone")
+        << QStringList{u"--history"_s, u"EUR"_s, u"--since"_s, u"7d"_s}
+        << QStringList{u"time,price,buy,sell"_s};
+}
+
+void TestPrintMode::printsTheHistory() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    recordHistory();
+    // No service: the history is read from the file alone.
+    const Run run = runZolvek(QStringList{u"--print"_s} + arguments, QString(), QString());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QCOMPARE(QString::fromUtf8(run.out), lines.join(u'\n') + u'\n');
+}
+
+void TestPrintMode::printsTheHistoryAsJson() {
+    recordHistory();
+    const QByteArray before = [this] {
+        QFile file(historyPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const Run run = runZolvek({u"--print"_s, u"--history"_s, u"USD"_s, u"--since"_s, u"1y"_s,
+                               u"--json"_s, u"--currency"_s, u"toman"_s},
+                              QString(), QString());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const QJsonArray points = QJsonDocument::fromJson(run.out).array();
+    QCOMPARE(points.size(), 4);
+    const QJsonObject newest = points.at(0).toObject();
+    QCOMPARE(newest.value(u"time"_s).toString(),
+             recordedFrom.addSecs(-3600).toString(Qt::ISODateWithMs));
+    QVERIFY(newest.value(u"time"_s).toString().endsWith(u'Z'));
+    QCOMPARE(newest.value(u"price"_s).toDouble(), 94500.0);
+    QCOMPARE(newest.value(u"buy"_s).toDouble(), 94950.0);
+    QVERIFY(newest.value(u"sell"_s).isNull());
+    QCOMPARE(points.at(3).toObject().value(u"price"_s).toDouble(), 72000.0);
+    // Printing changed nothing in the file.
+    QFile file(historyPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 QTEST_GUILESS_MAIN(TestPrintMode)

@@ -49,7 +49,17 @@ private Q_SLOTS:
             << QStringList{u"--help"_s} << 0 << u"Exit statuses:\n  0  success\n"_s << QString();
         QTest::addRow("a print option without --print")
             << QStringList{u"--json"_s} << 2 << QString()
-            << u"zolvek: --currency, --symbols, --lang, --json and --candles need --print."_s;
+            << u"zolvek: --currency, --symbols, --lang, --json, --candles, --history and --since "
+               "need --print."_s;
+        QTest::addRow("--help tells of the history and its file")
+            << QStringList{u"--help"_s} << 0 << u"$XDG_DATA_HOME/Zolvek/history.sqlite"_s
+            << QString();
+        QTest::addRow("--since without --history")
+            << QStringList{u"--print"_s, u"--since"_s, u"7d"_s} << 2 << QString()
+            << u"zolvek: --since needs --history.\n\nUsage: zolvek"_s;
+        QTest::addRow("--history with --candles")
+            << QStringList{u"--print"_s, u"--history"_s, u"USD"_s, u"--candles"_s, u"USD"_s} << 2
+            << QString() << u"zolvek: --history goes with neither --candles nor --symbols."_s;
         QTest::addRow("--version")
             << QStringList{u"--version"_s} << 0 << u"zolvek " ZOLVEK_VERSION "\n"_s << QString();
         QTest::addRow("unknown option") << QStringList{u"--bogus"_s} << 2 << QString()
