@@ -3,10 +3,12 @@
 #include "data/history/price_history_database.h"
 #include "utils/log_service.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPromise>
+#include <QSet>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -47,19 +49,30 @@ PriceHistoryStore::PriceHistoryStore(Options options, QObject* parent)
     : QObject(parent)
     , m_options(std::move(options)) {}
 
+namespace {
+
+// The stores whose thread runs, so that the application's end can stop them while Qt SQL still
+// exists. Never freed: stores outliving the application reach it from static destructors.
+QSet<PriceHistoryStore*>& runningStores() {
+    static auto* stores = new QSet<PriceHistoryStore*>;
+    return *stores;
+}
+
+} // namespace
+
 PriceHistoryStore::~PriceHistoryStore() {
-    if (!m_thread)
-        return;
-    // Behind every answer still queued: those are written before the connection closes.
-    QMetaObject::invokeMethod(
-        m_worker,
-        [worker = m_worker] {
-            worker->database.reset();
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
-    m_thread->wait();
+    runningStores().remove(this);
+    shutDown();
     delete m_worker;
+}
+
+void PriceHistoryStore::shutDown() {
+    if (!m_thread || m_thread->isFinished())
+        return;
+    // Behind every answer still queued: those are written before the thread ends.
+    QMetaObject::invokeMethod(
+        m_worker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    m_thread->wait();
 }
 
 void PriceHistoryStore::open() {
@@ -70,7 +83,20 @@ void PriceHistoryStore::open() {
     m_worker = new PriceHistoryWorker;
     m_worker->rollUpBudget = m_options.rollUpBudget;
     m_worker->moveToThread(m_thread.get());
+    // The connection closes on the thread that opened it, however the thread ends.
+    connect(
+        m_thread.get(), &QThread::finished, m_worker,
+        [worker = m_worker] { worker->database.reset(); }, Qt::DirectConnection);
     m_thread->start(QThread::LowPriority);
+    runningStores().insert(this);
+    static bool stoppedWithTheApplication = false;
+    if (!stoppedWithTheApplication) {
+        stoppedWithTheApplication = true;
+        qAddPostRoutine([] {
+            for (PriceHistoryStore* store : std::as_const(runningStores()))
+                store->shutDown();
+        });
+    }
 
     // Faults are logged on this thread, where the log lives.
     auto faults = [this](const PriceHistoryDatabase::Fault& fault) {

@@ -88,6 +88,9 @@ Q_SIGNALS:
     void forgotten();
 
 private:
+    // Ends the worker thread once what is queued has been done; its connection closes there.
+    void shutDown();
+
     template <typename Result, typename Work>
     QCoro::Task<Result> onWorker(Work work);
 
