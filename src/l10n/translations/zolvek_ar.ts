@@ -256,5 +256,9 @@
         <source>No program could open %1</source>
         <translation>لم يتمكن أي برنامج من فتح %1</translation>
     </message>
+    <message id="historyUnavailable">
+        <source>Price history is unavailable; prices are not being recorded</source>
+        <translation>سجل الأسعار غير متاح؛ لا يتم تسجيل الأسعار</translation>
+    </message>
 </context>
 </TS>

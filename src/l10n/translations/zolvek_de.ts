@@ -244,5 +244,9 @@
         <source>No program could open %1</source>
         <translation>Kein Programm konnte %1 öffnen</translation>
     </message>
+    <message id="historyUnavailable">
+        <source>Price history is unavailable; prices are not being recorded</source>
+        <translation>Der Preisverlauf ist nicht verfügbar; Preise werden nicht aufgezeichnet</translation>
+    </message>
 </context>
 </TS>

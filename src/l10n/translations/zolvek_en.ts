@@ -244,5 +244,9 @@
         <source>No program could open %1</source>
         <translation>No program could open %1</translation>
     </message>
+    <message id="historyUnavailable">
+        <source>Price history is unavailable; prices are not being recorded</source>
+        <translation>Price history is unavailable; prices are not being recorded</translation>
+    </message>
 </context>
 </TS>

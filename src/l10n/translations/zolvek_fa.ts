@@ -241,5 +241,9 @@
         <source>No program could open %1</source>
         <translation>هیچ برنامه‌ای نتوانست %1 را باز کند</translation>
     </message>
+    <message id="historyUnavailable">
+        <source>Price history is unavailable; prices are not being recorded</source>
+        <translation>تاریخچهٔ قیمت‌ها در دسترس نیست؛ قیمت‌ها ثبت نمی‌شوند</translation>
+    </message>
 </context>
 </TS>

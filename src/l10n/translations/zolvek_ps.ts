@@ -244,5 +244,9 @@
         <source>No program could open %1</source>
         <translation>هېڅ پروګرام ونه شو کولای %1 پرانیزي</translation>
     </message>
+    <message id="historyUnavailable">
+        <source>Price history is unavailable; prices are not being recorded</source>
+        <translation>د بیو تاریخچه نشته؛ بیې نه ثبتېږي</translation>
+    </message>
 </context>
 </TS>

@@ -241,5 +241,9 @@
         <source>No program could open %1</source>
         <translation>%1 adresini açabilecek bir program yok</translation>
     </message>
+    <message id="historyUnavailable">
+        <source>Price history is unavailable; prices are not being recorded</source>
+        <translation>Fiyat geçmişi kullanılamıyor; fiyatlar kaydedilmiyor</translation>
+    </message>
 </context>
 </TS>

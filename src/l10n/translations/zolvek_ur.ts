@@ -244,5 +244,9 @@
         <source>No program could open %1</source>
         <translation>کوئی پروگرام %1 نہیں کھول سکا</translation>
     </message>
+    <message id="historyUnavailable">
+        <source>Price history is unavailable; prices are not being recorded</source>
+        <translation>قیمتوں کی تاریخ دستیاب نہیں؛ قیمتیں محفوظ نہیں ہو رہیں</translation>
+    </message>
 </context>
 </TS>
