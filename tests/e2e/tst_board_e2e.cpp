@@ -105,6 +105,7 @@ void TestBoardEndToEnd::initTestCase() {
     qputenv("HOME", m_home.path().toLocal8Bit());
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_CACHE_HOME");
+    qputenv("XDG_DATA_HOME", m_home.filePath(u"data"_s).toLocal8Bit());
     qunsetenv("XDG_DOCUMENTS_DIR");
 
     QStringList arguments = DemoServiceProcess::deterministicArguments();

@@ -86,6 +86,7 @@ void TestDetailAndChartEndToEnd::initTestCase() {
     qputenv("HOME", m_home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(u"config"_s).toLocal8Bit());
     qunsetenv("XDG_DOCUMENTS_DIR");
+    qputenv("XDG_DATA_HOME", m_home.filePath(u"data"_s).toLocal8Bit());
 
     QStringList arguments = DemoServiceProcess::deterministicArguments();
     arguments << u"--token"_s << QString::fromLatin1(token) << u"--quiet"_s;

@@ -26,6 +26,7 @@ private:
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(u"HOME"_s, home);
         env.remove(u"XDG_CONFIG_HOME"_s);
+        env.insert(u"XDG_DATA_HOME"_s, home + u"/data"_s);
         env.remove(u"ZOLVEK_API_BASE_URL"_s);
         env.insert(u"ZOLVEK_API_TOKEN"_s, u"tok-en.not-to-be-seen"_s);
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);

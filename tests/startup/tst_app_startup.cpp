@@ -90,6 +90,8 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", m_home.filePath(u"config"_s).toLocal8Bit());
         qunsetenv("XDG_DOCUMENTS_DIR");
         qunsetenv("ZOLVEK_API_BASE_URL");
+        qputenv("XDG_DATA_HOME", m_home.filePath(u"data"_s).toLocal8Bit());
+        const QString history = m_home.filePath(u"data/Zolvek/history.sqlite"_s);
 
         RunOptions options;
         options.splashDelay = std::chrono::milliseconds(100);
@@ -97,6 +99,9 @@ private Q_SLOTS:
         QString problem;
         QVERIFY2(m_startup->start(&problem), qPrintable(problem));
         QVERIFY(m_startup->window());
+        // The price history opens once the first frame is out, not before.
+        QVERIFY(!QFile::exists(history));
+        QTRY_VERIFY(QFile::exists(history));
         QVERIFY(QTest::qWaitForWindowExposed(m_startup->window()));
         // Without a base URL the program still starts, and says why in the log.
         QVERIFY(logText().contains(u"Finance service not configured"_s));
