@@ -104,6 +104,7 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("noRowsChosen"),
             QT_TRID_NOOP("addRowsHint"),
             QT_TRID_NOOP("noProgramForAddress"),
+            QT_TRID_NOOP("boardListName"),
         };
         QStringList result;
         for (const char* id : list)

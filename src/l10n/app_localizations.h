@@ -91,6 +91,8 @@ public:
     [[nodiscard]] QString addRowsHint() const { return m_texts[idAddRowsHint]; }
     // The notice when no program on the desktop took an address: "%1" is the address.
     [[nodiscard]] QString noProgramForAddress() const { return m_texts[idNoProgramForAddress]; }
+    // The board's list of rows, as a screen reader names it.
+    [[nodiscard]] QString boardListName() const { return m_texts[idBoardListName]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -172,6 +174,7 @@ private:
         idNoRowsChosen,
         idAddRowsHint,
         idNoProgramForAddress,
+        idBoardListName,
         messageCount
     };
 

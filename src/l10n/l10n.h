@@ -79,6 +79,7 @@ class L10n : public QObject {
     Q_PROPERTY(QString noRowsChosen READ noRowsChosen NOTIFY languageChanged)
     Q_PROPERTY(QString addRowsHint READ addRowsHint NOTIFY languageChanged)
     Q_PROPERTY(QString noProgramForAddress READ noProgramForAddress NOTIFY languageChanged)
+    Q_PROPERTY(QString boardListName READ boardListName NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -164,6 +165,7 @@ public:
     [[nodiscard]] QString noRowsChosen() const { return m_catalogue->noRowsChosen(); }
     [[nodiscard]] QString addRowsHint() const { return m_catalogue->addRowsHint(); }
     [[nodiscard]] QString noProgramForAddress() const { return m_catalogue->noProgramForAddress(); }
+    [[nodiscard]] QString boardListName() const { return m_catalogue->boardListName(); }
 
 Q_SIGNALS:
     void languageChanged();

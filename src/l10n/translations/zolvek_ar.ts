@@ -256,5 +256,9 @@
         <source>No program could open %1</source>
         <translation>لم يتمكن أي برنامج من فتح %1</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>أسعار العملات</translation>
+    </message>
 </context>
 </TS>

@@ -244,5 +244,9 @@
         <source>No program could open %1</source>
         <translation>Kein Programm konnte %1 öffnen</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>Wechselkurse</translation>
+    </message>
 </context>
 </TS>

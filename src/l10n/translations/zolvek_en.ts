@@ -244,5 +244,9 @@
         <source>No program could open %1</source>
         <translation>No program could open %1</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>Currency rates</translation>
+    </message>
 </context>
 </TS>

@@ -241,5 +241,9 @@
         <source>No program could open %1</source>
         <translation>هیچ برنامه‌ای نتوانست %1 را باز کند</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>نرخ ارزها</translation>
+    </message>
 </context>
 </TS>

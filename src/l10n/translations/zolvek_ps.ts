@@ -244,5 +244,9 @@
         <source>No program could open %1</source>
         <translation>هېڅ پروګرام ونه شو کولای %1 پرانیزي</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>د اسعارو نرخونه</translation>
+    </message>
 </context>
 </TS>

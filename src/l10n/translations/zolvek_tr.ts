@@ -241,5 +241,9 @@
         <source>No program could open %1</source>
         <translation>%1 adresini açabilecek bir program yok</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>Döviz kurları</translation>
+    </message>
 </context>
 </TS>

@@ -244,5 +244,9 @@
         <source>No program could open %1</source>
         <translation>کوئی پروگرام %1 نہیں کھول سکا</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>کرنسی کے نرخ</translation>
+    </message>
 </context>
 </TS>
