@@ -54,8 +54,8 @@ printf '[General]\nsaved_currencies=USD, EUR, GBP, AED, TRY, CNY, RUB, CAD, AUD,
 token=reader$RANDOM$RANDOM
 export ZOLVEK_DEMO_TOKEN=$token
 mkfifo "$home/address"
-"$bin/zolvek-demo-service" --quiet --seed 7 --frozen-clock --start-time 2025-06-15T10:00:00Z \
-    --pref-lang "$lang" --letter 3 > "$home/address" &
+"$bin/zolvek-demo-service" --seed 7 --frozen-clock --start-time 2025-06-15T10:00:00Z \
+    --pref-lang "$lang" --letter 3 > "$home/address" 2> "$out/service.log" &
 pids+=($!)
 exec 3<"$home/address"
 read -r base <&3
@@ -69,6 +69,27 @@ pids+=($zolvek)
 
 : > "$out/steps.txt"
 step() { echo "$1 $(date +%H:%M:%S.%6N)" >> "$out/steps.txt"; }
+# Orca has said all it will for the last key: nothing new for a second (at most 10 s).
+spoken() { grep -ac "SPEECH OUTPUT" "$out/orca.log"; }
+settle() {
+    local count quiet=0
+    count=$(spoken)
+    for _ in $(seq 1 50); do
+        sleep 0.2
+        if [[ $(spoken) == "$count" ]]; then
+            ((++quiet >= 5)) && return
+        else
+            count=$(spoken)
+            quiet=0
+        fi
+    done
+}
+# A key, then at least PAUSE seconds (what it starts may take that long) and Orca's silence.
+key() {
+    xdotool key --window "$window" "$@"
+    sleep "${PAUSE:-1}"
+    settle
+}
 window=""
 for _ in $(seq 1 60); do
     window=$(xdotool search --pid "$zolvek" 2>/dev/null | tail -1)
@@ -79,34 +100,33 @@ done
 sleep 8 # the board's answers, the letter, Orca's first reading
 xdotool windowfocus "$window"
 sleep 2
-key() { xdotool key --window "$window" "$@"; sleep "${PAUSE:-1.5}"; }
+settle
 fault() {
     curl -s -X POST -H 'Content-Type: application/json' -d "$1" "$base/_control/faults" >/dev/null
 }
 
 step start
-sleep 1
 step list;      key Tab
 step banner;    key Down
 step down2;     key Down
 step down3;     key Down
 step up1;       key Up
-step detail;    PAUSE=3 key Return
+step detail;    PAUSE=1.5 key Return
 step share;     key Tab
-step copy;      PAUSE=2.5 key Return
-step back;      PAUSE=3 key Escape
-step refresh;   PAUSE=6 key F5
-step menu;      PAUSE=2.5 key F10
+step copy;      PAUSE=1 key Return
+step back;      PAUSE=1.5 key Escape
+step refresh;   PAUSE=2 key F5
+step menu;      PAUSE=1.5 key F10
 step menutab;   key Tab
-step menuback;  PAUSE=2.5 key Escape
-step sheet;     PAUSE=2.5 key ctrl+m
+step menuback;  PAUSE=1.5 key Escape
+step sheet;     PAUSE=1.5 key ctrl+m
 step sheetdown; key Down
-step sheetback; PAUSE=2.5 key Escape
+step sheetback; PAUSE=1.5 key Escape
 step end;       key End
-step chart;     PAUSE=4 key Return
-step chartf5;   PAUSE=5 key F5
-step chartback; PAUSE=3 key alt+Left
+step chart;     PAUSE=2 key Return
+step chartf5;   PAUSE=2 key F5
+step chartback; PAUSE=1.5 key alt+Left
 fault '{"endpoint":"board","fault":"503"}'
-step failing;   PAUSE=8 key F5
+step failing;   PAUSE=4 key F5
 step done
 sleep 1

@@ -73,11 +73,11 @@ void CurrencyBoardListModel::replaceAll(QList<CurrenciesBoardResponse> rows) {
     // The same rows in the same order (every refresh of an unchanged selection) are updated in
     // place: the views keep their items, and with them the keyboard's focus and a screen
     // reader's place. Anything else starts the rows afresh.
-    const bool sameRows = rows.size() == m_rows.size()
-                          && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
-                                        [](const auto& next, const auto& shown) {
-                                            return next.symbol() == shown.symbol();
-                                        });
+    const bool sameRows =
+        rows.size() == m_rows.size() && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
+                                                   [](const auto& next, const auto& shown) {
+                                                       return next.symbol() == shown.symbol();
+                                                   });
     if (sameRows) {
         m_rows = std::move(rows);
         if (!m_rows.isEmpty())

@@ -231,10 +231,11 @@ AppScaffold {
         // A stop of the Tab chain, so that the keyboard reaches the row's prices.
         activeFocusOnTab: true
         Accessible.role: Accessible.StaticText
-        Accessible.name: page.row ? page.spokenPrices(page.row.title, page.row.isRegister === true
-                                                      ? page.row
-                                                      : { price: page.row.price })
-                                  : ""
+        Accessible.name: page.row && page.row.title
+                         ? page.spokenPrices(page.row.title, page.row.isRegister === true
+                                                             ? page.row
+                                                             : { price: page.row.price })
+                         : L10n.appTitle
         Accessible.focusable: true
         x: AppDimens.space16
         y: AppDimens.space16

@@ -45,10 +45,14 @@ AppScaffold {
     // The arrow keys on the board: a row, or the banner between the first and second rows when
     // it has a link to open.
     function focusRow(index: int) {
-        boardList.currentIndex = index
-        const item = boardList.currentItem
+        // The card first, inside its row: the row then takes the focus straight to it, and a
+        // screen reader never hears of the banner on the way.
+        const item = boardList.itemAtIndex(index)
         if (item)
             item.focusCard()
+        boardList.currentIndex = index
+        if (boardList.currentItem)
+            boardList.currentItem.focusCard()
         boardList.forceActiveFocus(Qt.OtherFocusReason)
     }
 
@@ -66,10 +70,12 @@ AppScaffold {
         const index = symbol !== "" ? page.rows.indexOfSymbol(symbol) : -1
         if (index < 0)
             return null
-        boardList.currentIndex = index
-        const item = boardList.currentItem
+        const item = boardList.itemAtIndex(index)
         if (item)
             item.focusCard()
+        boardList.currentIndex = index
+        if (boardList.currentItem)
+            boardList.currentItem.focusCard()
         return boardList
     }
 
@@ -202,6 +208,9 @@ AppScaffold {
             // the current one in sight) and Enter or Space opens it.
             activeFocusOnTab: true
             keyNavigationEnabled: true
+            // The view jumps to the current row: a long glide (End on a long board) would keep
+            // the row, and what a screen reader says of it, waiting.
+            highlightMoveDuration: 0
             // The keyboard always arrives on a row, also after the rows were replaced.
             onActiveFocusChanged: {
                 if (activeFocus && currentIndex < 0 && count > 0)
