@@ -12,6 +12,8 @@ packages=(
     clang libclang-rt-14-dev
     # Qt 6 and libraries
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+    # the screen-reader events test switches the platform's accessibility on itself
+    qt6-base-private-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     qt6-httpserver-dev qt6-websockets-dev qcoro-qt6-dev qt6-lottie-dev
     # the JSON parser
@@ -29,6 +31,10 @@ packages=(
     fonts-noto-core
     # time zones, for the daylight-saving test of candle times
     tzdata
+    # the screen-reader walk: Orca on the accessibility bus, speaking through speech-dispatcher
+    # and espeak-ng into libao's null driver; the session bus, keys and the service's control path
+    orca at-spi2-core speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
+    python3-pyatspi dbus-daemon xdotool curl
     # the installed files and the Debian package: their validators and lintian
     desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds the release preset with warnings as
-# errors, lints the QML and checks the Debian package, then builds the asan preset and runs every test offscreen (the
+# errors, lints the QML, checks the Debian package and walks the program under a screen reader,
+# then builds the asan preset and runs every test offscreen (the
 # effects' pixel test in an X server of its own, through xvfb-run), then runs the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,8 @@ cmake --build --preset release
 bash scripts/qmllint.sh build/release
 # The Debian package, what it installs, and the program unpacked from it.
 bash scripts/check-package.sh build/release
+# The release build under a real screen reader, in English and Persian.
+bash scripts/screen-reader-check.sh build/release
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan

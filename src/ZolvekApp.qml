@@ -66,6 +66,8 @@ ApplicationWindow {
         SnackBarHost {
             anchors.fill: parent
         }
+
+        AnnouncementHost {}
     }
 
     // When the item with the focus goes (its page popped, say), the focus falls back to the

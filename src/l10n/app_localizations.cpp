@@ -105,6 +105,7 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("addRowsHint"),
             QT_TRID_NOOP("noProgramForAddress"),
             QT_TRID_NOOP("historyUnavailable"),
+            QT_TRID_NOOP("boardListName"),
         };
         QStringList result;
         for (const char* id : list)

@@ -93,6 +93,8 @@ public:
     [[nodiscard]] QString noProgramForAddress() const { return m_texts[idNoProgramForAddress]; }
     // The notice when the price history cannot be used and nothing is recorded.
     [[nodiscard]] QString historyUnavailable() const { return m_texts[idHistoryUnavailable]; }
+    // The board's list of rows, as a screen reader names it.
+    [[nodiscard]] QString boardListName() const { return m_texts[idBoardListName]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -175,6 +177,7 @@ private:
         idAddRowsHint,
         idNoProgramForAddress,
         idHistoryUnavailable,
+        idBoardListName,
         messageCount
     };
 

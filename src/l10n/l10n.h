@@ -80,6 +80,7 @@ class L10n : public QObject {
     Q_PROPERTY(QString addRowsHint READ addRowsHint NOTIFY languageChanged)
     Q_PROPERTY(QString noProgramForAddress READ noProgramForAddress NOTIFY languageChanged)
     Q_PROPERTY(QString historyUnavailable READ historyUnavailable NOTIFY languageChanged)
+    Q_PROPERTY(QString boardListName READ boardListName NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -166,6 +167,7 @@ public:
     [[nodiscard]] QString addRowsHint() const { return m_catalogue->addRowsHint(); }
     [[nodiscard]] QString noProgramForAddress() const { return m_catalogue->noProgramForAddress(); }
     [[nodiscard]] QString historyUnavailable() const { return m_catalogue->historyUnavailable(); }
+    [[nodiscard]] QString boardListName() const { return m_catalogue->boardListName(); }
 
 Q_SIGNALS:
     void languageChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/announcer.h"
 #include "platform/app_locale.h"
 #include "platform/controller_registry.h"
 #include "platform/snack_bar.h"
@@ -34,6 +35,16 @@ struct SnackBarQml {
 
 public:
     static SnackBar* create(QQmlEngine* qml, QJSEngine* js) { return SnackBar::create(qml, js); }
+};
+
+struct AnnouncerQml {
+    Q_GADGET
+    QML_FOREIGN(Announcer)
+    QML_NAMED_ELEMENT(Announcer)
+    QML_SINGLETON
+
+public:
+    static Announcer* create(QQmlEngine* qml, QJSEngine* js) { return Announcer::create(qml, js); }
 };
 
 struct AppLocaleQml {

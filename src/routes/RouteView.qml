@@ -7,6 +7,8 @@ import Zolvek.Core
 StackView {
     id: view
 
+    Accessible.ignored: true
+
     // Opened when the view starts; routes left over from an earlier view are replaced.
     property string initialRoute: "/"
 

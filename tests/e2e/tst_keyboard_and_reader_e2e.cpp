@@ -89,7 +89,7 @@ private Q_SLOTS:
     void focusReturnsToTheRowThatOpenedThePage();
     void theFocusedShareButtonIsClearOfTheFixedHeader();
     void theFocusedRowIsClearOfTheFadeAndTheAddButton();
-    void alertsAreInTheReaderTreeOnlyWhileShown();
+    void noticesAreInTheReaderTreeOnlyWhileShown();
     void everyControlHasARoleAndANameInEveryLanguage_data();
     void everyControlHasARoleAndANameInEveryLanguage();
 
@@ -123,8 +123,9 @@ private:
     [[nodiscard]] static QRectF sceneRect(const QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
-    // Every alert in the window's accessibility tree, by its name.
-    [[nodiscard]] QStringList alertsInTheReaderTree() const;
+    // Every notice (a notification, which screen readers speak as it appears) in the window's
+    // accessibility tree, by its name.
+    [[nodiscard]] QStringList noticesInTheReaderTree() const;
 
     // What an item's accessible interface offers, or why it offers nothing.
     [[nodiscard]] QString readerProblem(QQuickItem* item, const AppLocalizations& catalogue) const;
@@ -175,7 +176,8 @@ void TestKeyboardAndReader::cleanup() {
 QQuickItem* TestKeyboardAndReader::focusStopItem() const {
     for (QQuickItem* up = window()->activeFocusItem(); up; up = up->parentItem()) {
         const QString name = up->objectName();
-        if (!name.isEmpty() && !name.startsWith(u"sheetEntry_"_s))
+        // A row of the board or the sheet is its list's stop.
+        if (!name.isEmpty() && name != u"boardRow"_s && !name.startsWith(u"sheetEntry_"_s))
             return up;
     }
     return nullptr;
@@ -225,10 +227,12 @@ int TestKeyboardAndReader::displayedIndexOf(const QString& symbol) const {
 }
 
 void TestKeyboardAndReader::goTo(Place place) {
-    auto openRoute = [this](const QString& route) {
+    // A page opens with the focus on what a screen reader should read first: a row's page on
+    // the row's prices, the other pages on the back button.
+    auto openRoute = [this](const QString& route, const QString& firstStop = u"leadingButton"_s) {
         QTRY_COMPARE(Navigator::instance().currentRoute(), route);
         QTRY_VERIFY(m_program->pagesAtRest());
-        QTRY_COMPARE(focusStop(), u"leadingButton"_s);
+        QTRY_COMPARE(focusStop(), firstStop);
     };
     switch (place) {
     case Place::Board:
@@ -249,12 +253,12 @@ void TestKeyboardAndReader::goTo(Place place) {
         break;
     case Place::Detail:
         m_program->board()->openRow(displayedIndexOf(u"USD"_s));
-        openRoute(u"/currency_board_detail_page"_s);
+        openRoute(u"/currency_board_detail_page"_s, u"headerCard"_s);
         QTRY_VERIFY(item(u"shareButton"_s));
         break;
     case Place::Chart: {
         m_program->board()->openRow(displayedIndexOf(m_chartSymbol));
-        openRoute(u"/currency_board_chart_page"_s);
+        openRoute(u"/currency_board_chart_page"_s, u"chartCard"_s);
         // Its first fetch done, so that what a key starts is seen on its own.
         auto* chart = ControllerRegistry::instance().find<CurrencyBoardChartPageController>();
         QVERIFY(chart);
@@ -310,9 +314,9 @@ void TestKeyboardAndReader::tabVisitsEveryControlOnceAndComesBack_data() {
                                           u"sheetClose"_s};
     // Two cash and two transfer quotes, each with its share button.
     QTest::addRow("detail") << Place::Detail
-                            << QStringList{u"leadingButton"_s, u"shareButton"_s, u"shareButton"_s,
-                                           u"shareButton"_s, u"shareButton"_s};
-    QTest::addRow("chart") << Place::Chart << QStringList{u"leadingButton"_s, u"chartCard"_s};
+                            << QStringList{u"headerCard"_s,  u"shareButton"_s, u"shareButton"_s,
+                                           u"shareButton"_s, u"shareButton"_s, u"leadingButton"_s};
+    QTest::addRow("chart") << Place::Chart << QStringList{u"chartCard"_s, u"leadingButton"_s};
     QTest::addRow("contact") << Place::Contact
                              << QStringList{u"leadingButton"_s, u"emailEntry"_s, u"websiteEntry"_s};
 }
@@ -506,28 +510,22 @@ QQuickItem* TestKeyboardAndReader::rowCard(int index) const {
     QQuickItem* delegate = nullptr;
     QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate),
                               Q_ARG(int, index));
-    if (!delegate)
-        return nullptr;
-    const auto children = delegate->childItems();
-    const auto card = std::find_if(children.cbegin(), children.cend(), [](QQuickItem* child) {
-        return child->objectName() == u"boardRow"_s;
-    });
-    return card == children.cend() ? nullptr : *card;
+    return delegate ? delegate->property("card").value<QQuickItem*>() : nullptr;
 }
 
-QStringList TestKeyboardAndReader::alertsInTheReaderTree() const {
-    QStringList alerts;
+QStringList TestKeyboardAndReader::noticesInTheReaderTree() const {
+    QStringList notices;
     std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node,
                                                                int depth) {
         if (!node || !node->isValid() || depth > 80)
             return;
-        if (node->role() == QAccessible::AlertMessage)
-            alerts << node->text(QAccessible::Name);
+        if (node->role() == QAccessible::Notification)
+            notices << node->text(QAccessible::Name);
         for (int i = 0; i < node->childCount(); ++i)
             walk(node->child(i), depth + 1);
     };
     walk(QAccessible::queryAccessibleInterface(window()), 0);
-    return alerts;
+    return notices;
 }
 
 void TestKeyboardAndReader::boardTabOrderFollowsTheReadingOrder_data() {
@@ -780,27 +778,28 @@ void TestKeyboardAndReader::theFocusedRowIsClearOfTheFadeAndTheAddButton() {
     QTRY_COMPARE(m_program->board()->displayedSymbols(), before);
 }
 
-void TestKeyboardAndReader::alertsAreInTheReaderTreeOnlyWhileShown() {
+void TestKeyboardAndReader::noticesAreInTheReaderTreeOnlyWhileShown() {
     goTo(Place::Board);
     QTRY_VERIFY(!SnackBar::instance().showing());
-    QCOMPARE(alertsInTheReaderTree(), QStringList());
+    // What earlier cases had said has left the tree (a notice stays there a while after).
+    QTRY_COMPARE_WITH_TIMEOUT(noticesInTheReaderTree(), QStringList(), 15000);
 
     // The error notice: in the tree, by its message, while it shows, and gone with it.
     const QString message = u"The service could not be reached."_s;
     QVERIFY(SnackBar::instance().show(message));
-    QTRY_COMPARE(alertsInTheReaderTree(), QStringList{message});
+    QTRY_COMPARE(noticesInTheReaderTree(), QStringList{message});
     QTRY_VERIFY_WITH_TIMEOUT(!SnackBar::instance().showing(), 10000);
-    QTRY_COMPARE(alertsInTheReaderTree(), QStringList());
+    QTRY_COMPARE(noticesInTheReaderTree(), QStringList());
 
     // The detail page's copy notice alike.
     goTo(Place::Detail);
-    QCOMPARE(alertsInTheReaderTree(), QStringList());
+    QCOMPARE(noticesInTheReaderTree(), QStringList());
     key(Qt::Key_Tab);
     QCOMPARE(focusStop(), u"shareButton"_s);
     key(Qt::Key_Return);
     const AppLocalizations catalogue(AppLocale::instance().currentLocale());
-    QTRY_COMPARE(alertsInTheReaderTree(), QStringList{catalogue.text(u"copiedToClipboard"_s)});
-    QTRY_COMPARE_WITH_TIMEOUT(alertsInTheReaderTree(), QStringList(), 10000);
+    QTRY_COMPARE(noticesInTheReaderTree(), QStringList{catalogue.text(u"copiedToClipboard"_s)});
+    QTRY_COMPARE_WITH_TIMEOUT(noticesInTheReaderTree(), QStringList(), 15000);
 }
 
 QStringList TestKeyboardAndReader::serviceTexts() const {

@@ -260,5 +260,9 @@
         <source>Price history is unavailable; prices are not being recorded</source>
         <translation>سجل الأسعار غير متاح؛ لا يتم تسجيل الأسعار</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>أسعار العملات</translation>
+    </message>
 </context>
 </TS>

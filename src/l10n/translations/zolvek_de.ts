@@ -248,5 +248,9 @@
         <source>Price history is unavailable; prices are not being recorded</source>
         <translation>Der Preisverlauf ist nicht verfügbar; Preise werden nicht aufgezeichnet</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>Wechselkurse</translation>
+    </message>
 </context>
 </TS>

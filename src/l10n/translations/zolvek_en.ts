@@ -248,5 +248,9 @@
         <source>Price history is unavailable; prices are not being recorded</source>
         <translation>Price history is unavailable; prices are not being recorded</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>Currency rates</translation>
+    </message>
 </context>
 </TS>

@@ -245,5 +245,9 @@
         <source>Price history is unavailable; prices are not being recorded</source>
         <translation>تاریخچهٔ قیمت‌ها در دسترس نیست؛ قیمت‌ها ثبت نمی‌شوند</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>نرخ ارزها</translation>
+    </message>
 </context>
 </TS>

@@ -248,5 +248,9 @@
         <source>Price history is unavailable; prices are not being recorded</source>
         <translation>د بیو تاریخچه نشته؛ بیې نه ثبتېږي</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>د اسعارو نرخونه</translation>
+    </message>
 </context>
 </TS>

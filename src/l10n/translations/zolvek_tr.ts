@@ -245,5 +245,9 @@
         <source>Price history is unavailable; prices are not being recorded</source>
         <translation>Fiyat geçmişi kullanılamıyor; fiyatlar kaydedilmiyor</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>Döviz kurları</translation>
+    </message>
 </context>
 </TS>

@@ -248,5 +248,9 @@
         <source>Price history is unavailable; prices are not being recorded</source>
         <translation>قیمتوں کی تاریخ دستیاب نہیں؛ قیمتیں محفوظ نہیں ہو رہیں</translation>
     </message>
+    <message id="boardListName">
+        <source>Currency rates</source>
+        <translation>کرنسی کے نرخ</translation>
+    </message>
 </context>
 </TS>

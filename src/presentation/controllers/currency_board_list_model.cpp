@@ -1,5 +1,7 @@
 #include "presentation/controllers/currency_board_list_model.h"
 
+#include <algorithm>
+
 namespace {
 template <typename T>
 QVariant orNull(const std::optional<T>& value) {
@@ -68,6 +70,20 @@ int CurrencyBoardListModel::indexOfSymbol(const QString& symbol) const {
 }
 
 void CurrencyBoardListModel::replaceAll(QList<CurrenciesBoardResponse> rows) {
+    // The same rows in the same order (every refresh of an unchanged selection) are updated in
+    // place: the views keep their items, and with them the keyboard's focus and a screen
+    // reader's place. Anything else starts the rows afresh.
+    const bool sameRows =
+        rows.size() == m_rows.size() && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
+                                                   [](const auto& next, const auto& shown) {
+                                                       return next.symbol() == shown.symbol();
+                                                   });
+    if (sameRows) {
+        m_rows = std::move(rows);
+        if (!m_rows.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
+        return;
+    }
     const bool countChanges = rows.size() != m_rows.size();
     beginResetModel();
     m_rows = std::move(rows);

@@ -9,6 +9,7 @@
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_letter_use_case.h"
 #include "l10n/l10n.h"
+#include "platform/announcer.h"
 #include "platform/navigator.h"
 #include "platform/uncaught_errors.h"
 #include "presentation/controllers/zolvek_app_controller.h"
@@ -85,6 +86,7 @@ QCoro::Task<> CurrencyBoardPageController::fetchCurrencies() {
         },
         [this](QList<CurrenciesBoardResponse>&& rows) {
             m_boardFailed = false;
+            m_applyingBoard = true;
             UncaughtErrors::runDetached(
                 _applyBoard(std::move(rows), m_dependencies.clock().toUTC()));
         });
@@ -92,6 +94,7 @@ QCoro::Task<> CurrencyBoardPageController::fetchCurrencies() {
     m_priceAge.setUpdating(false);
     setLoading(false);
     requestEnded();
+    _answerAskedRefresh();
 }
 
 QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResponse> rows,
@@ -112,6 +115,8 @@ QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResp
         UncaughtErrors::runDetached(m_dependencies.priceHistory->record(
             HistoryAnswer::fromBoard(answeredAt, m_boardCurrencies, m_rateGroups)));
     }
+    m_applyingBoard = false;
+    _answerAskedRefresh();
 }
 
 void CurrencyBoardPageController::_showLastKnownBoard() {
@@ -178,10 +183,25 @@ QCoro::Task<> CurrencyBoardPageController::fetchLetterRandom() {
 }
 
 void CurrencyBoardPageController::tryAgain() {
+    _refreshAsked();
     UncaughtErrors::runDetached(fetchCurrencies());
 }
 
+void CurrencyBoardPageController::_refreshAsked() {
+    m_refreshAsked = true;
+    Announcer::instance().announce(L10n::instance().localizations()->updating());
+}
+
+void CurrencyBoardPageController::_answerAskedRefresh() {
+    // Once the answer is on the board (or the try has failed) and the age line says so.
+    if (!m_refreshAsked || m_applyingBoard || m_priceAge.isUpdating())
+        return;
+    m_refreshAsked = false;
+    Announcer::instance().announce(m_priceAge.accessibleText());
+}
+
 void CurrencyBoardPageController::pullToRefresh() {
+    _refreshAsked();
     auto refresh = [](QPointer<CurrencyBoardPageController> self) -> QCoro::Task<> {
         self->m_refreshing = true;
         Q_EMIT self->refreshingChanged();

@@ -157,6 +157,10 @@ private:
     // After a failed first request: the board of an earlier run, when one was kept.
     void _showLastKnownBoard();
     // Puts rows answered at that time on the board, sorted and shown in the display currency.
+    // A refresh the person asked for (a pull, F5, "Try again") is answered for a screen reader:
+    // "Updating…" at once, the age line once the answer is on the board or the try failed.
+    void _refreshAsked();
+    void _answerAskedRefresh();
     void _showBoard(QList<CurrenciesBoardResponse> rows, const QDateTime& answeredAt,
                     bool fromEarlierRun);
     void setLoading(bool loading);
@@ -182,6 +186,9 @@ private:
     bool m_showingKeptBoard = false;
     // The last board request failed.
     bool m_boardFailed = false;
+    bool m_refreshAsked = false;
+    // An answer is waiting for its rate groups before it shows.
+    bool m_applyingBoard = false;
     int m_requestsRunning = 0;
     bool m_showsPlaceholders = false;
     EmptyState m_emptyState = EmptyState::none;

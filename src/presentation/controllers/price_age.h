@@ -45,6 +45,7 @@ public:
     [[nodiscard]] QString text() const;
     [[nodiscard]] QString accessibleText() const { return m_parts.join(u". "); }
     [[nodiscard]] bool isOld() const { return m_old; }
+    [[nodiscard]] bool isUpdating() const { return m_updating; }
 
 Q_SIGNALS:
     void changed();

@@ -42,15 +42,46 @@ AppScaffold {
                                                : "\u2013"
     }
 
+    // The chart card in words: the row, then its summary, or the error in the chart's place.
+    // A fetch under way is told once, by the announcement F5 makes, not by this name.
+    readonly property string spokenChart: {
+        const name = page.row ? page.row.title : ""
+        const state = page.errorText !== "" && !page.loading ? page.errorText : page.chartSummary
+        return state !== "" && name !== "" ? name + ". " + state : name + state
+    }
+
+    // A fetch the person asked for (F5, a tap or Enter on the chart) is answered for a screen
+    // reader: "Updating…" now, and the age line once it is over.
+    property bool _fetchAsked: false
+
+    function refetch() {
+        page._fetchAsked = true
+        Announcer.announce(L10n.updating)
+        page.controller.refetch()
+    }
+
+    Connections {
+        target: page.controller
+
+        function onIsLoadingChanged() {
+            if (page.loading || !page._fetchAsked)
+                return
+            page._fetchAsked = false
+            Announcer.announce(page.controller.priceAge.accessibleText)
+        }
+    }
+
     showBackButton: true
     title: L10n.appTitle
+    // The page opens on the chart, which a screen reader then reads out in words.
+    initialFocusItem: chartCard
     // The chart card, when Tab reaches it, is scrolled fully into view.
     scrollView: flickable
 
     Shortcut {
         sequence: "F5"
         enabled: page.visible
-        onActivated: page.controller.refetch()
+        onActivated: page.refetch()
     }
 
     PriceAgeLine {
@@ -196,18 +227,20 @@ AppScaffold {
 
                 TapHandler {
                     objectName: "refetchTap"
-                    onTapped: page.controller.refetch()
+                    onTapped: page.refetch()
                 }
 
                 // The card is the chart's one control: a stop of the Tab chain where Enter or
-                // Space fetches again, as a tap does.
+                // Space fetches again, as a tap does. A screen reader reads it as the chart in
+                // words (or what stands in the chart's place), then what it does.
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
-                Accessible.name: L10n.loadChartAgain
-                Accessible.onPressAction: page.controller.refetch()
-                Keys.onReturnPressed: page.controller.refetch()
-                Keys.onEnterPressed: page.controller.refetch()
-                Keys.onSpacePressed: page.controller.refetch()
+                Accessible.name: page.spokenChart
+                Accessible.description: L10n.loadChartAgain
+                Accessible.onPressAction: page.refetch()
+                Keys.onReturnPressed: page.refetch()
+                Keys.onEnterPressed: page.refetch()
+                Keys.onSpacePressed: page.refetch()
 
                 FocusFrame {
                     shown: chartCard.activeFocus

@@ -21,8 +21,21 @@ AppScaffold {
         return Formatters.current ? page.controller.priceText(value, page.isToman) : ""
     }
 
+    // The row in words: its name and price and, on registered rows, the high and low.
+    function spokenPrices(title: string, quote: var): string {
+        if (!quote)
+            return title
+        const main = (title !== "" ? title + ", " : "") + page.priceText(quote.price)
+        if (quote.buyPrice === undefined && quote.sellPrice === undefined)
+            return main
+        return main + "; " + L10n.high + " " + page.priceText(quote.buyPrice) + "; " + L10n.low
+                + " " + page.priceText(quote.sellPrice)
+    }
+
     showBackButton: true
     title: L10n.appTitle
+    // The page opens on its row's name and prices, which a screen reader then reads out.
+    initialFocusItem: headerCard
     // The header card stays put above the quotes: a share button that Tab reaches is scrolled
     // out from under it.
     scrollView: flickable
@@ -42,6 +55,13 @@ AppScaffold {
         function priceText(value): string {
             return Formatters.current ? entry.controller.priceText(value, entry.isToman) : ""
         }
+
+        // The entry's prices in words, for its share button.
+        readonly property string spokenPrices: entry.quote
+            ? entry.priceText(entry.quote.price) + "; " + L10n.high + " "
+              + entry.priceText(entry.quote.buyPrice) + "; " + L10n.low + " "
+              + entry.priceText(entry.quote.sellPrice)
+            : ""
 
         spacing: AppDimens.space8
         // Ctrl+C where the entry has the keyboard (its share button) copies its report too.
@@ -109,6 +129,8 @@ AppScaffold {
                 border.color: AppThemes.accent
                 Accessible.role: Accessible.Button
                 Accessible.name: L10n.sharePriceReport.arg(entry.quote ? entry.quote.title : "")
+                // The prices the report holds, as the entry shows them.
+                Accessible.description: entry.spokenPrices
                 Accessible.onPressAction: entry.shareRequested()
                 activeFocusOnTab: true
                 Keys.onReturnPressed: entry.shareRequested()
@@ -195,8 +217,10 @@ AppScaffold {
     function share(kind: string, index: int) {
         const copied = kind === "cash" ? page.controller.shareCash(index)
                                        : page.controller.shareRemittance(index)
-        if (copied)
+        if (copied) {
             shareNotice.show()
+            Announcer.announce(L10n.copiedToClipboard)
+        }
     }
 
     // The header card stays in place above the quotes, which scroll below it.
@@ -204,6 +228,15 @@ AppScaffold {
         id: headerCard
 
         objectName: "headerCard"
+        // A stop of the Tab chain, so that the keyboard reaches the row's prices.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: page.row && page.row.title
+                         ? page.spokenPrices(page.row.title, page.row.isRegister === true
+                                                             ? page.row
+                                                             : { price: page.row.price })
+                         : L10n.appTitle
+        Accessible.focusable: true
         x: AppDimens.space16
         y: AppDimens.space16
         width: parent.width - 2 * AppDimens.space16
@@ -212,6 +245,11 @@ AppScaffold {
         color: AppThemes.background
         border.width: AppDimens.borderWidth
         border.color: AppThemes.cardBorderColor
+
+        FocusFrame {
+            shown: headerCard.activeFocus
+            cornerRadius: headerCard.radius
+        }
 
         ColumnLayout {
             id: header
@@ -354,19 +392,11 @@ AppScaffold {
         id: shareNotice
 
         objectName: "shareNotice"
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: L10n.copiedToClipboard
-        // In a screen reader's tree only while it shows: it joins before it appears, so that
-        // its appearance is announced, and leaves once it has faded out.
+        // Said through Announcer (see share()), whatever the notice's own brief life.
         Accessible.ignored: true
-        onVisibleChanged: {
-            if (!visible)
-                Accessible.ignored = true
-        }
 
         function show() {
             noticeTimer.restart()
-            Accessible.ignored = false
             opacity = 1
         }
 
@@ -390,6 +420,7 @@ AppScaffold {
             id: noticeText
 
             anchors.centerIn: parent
+            Accessible.ignored: true
             text: L10n.copiedToClipboard
             color: AppThemes.pageBackground
             font.pixelSize: AppDimens.fontSize14

@@ -21,10 +21,6 @@ AppScaffold {
     readonly property bool refreshing: page.controller.refreshing
     readonly property CurrencyBoardListModel rows: page.controller.displayCurrencies
     readonly property int shownRowCount: !page.showsPlaceholders ? page.rows.count : 0
-    // The item with the keyboard's focus, to tell a focused row from the focused banner
-    // inside the first one.
-    readonly property Item focusedItem: page.Window.window ? page.Window.window.activeFocusItem
-                                                           : null
     // The letter banner while it is made (it scrolls with the first row).
     property Item banner: null
     readonly property bool tomanDisplay: page.appController.selectedCurrency
@@ -49,9 +45,14 @@ AppScaffold {
     // The arrow keys on the board: a row, or the banner between the first and second rows when
     // it has a link to open.
     function focusRow(index: int) {
-        if (page.banner)
-            page.banner.focus = false
+        // The card first, inside its row: the row then takes the focus straight to it, and a
+        // screen reader never hears of the banner on the way.
+        const item = boardList.itemAtIndex(index)
+        if (item)
+            item.focusCard()
         boardList.currentIndex = index
+        if (boardList.currentItem)
+            boardList.currentItem.focusCard()
         boardList.forceActiveFocus(Qt.OtherFocusReason)
     }
 
@@ -59,8 +60,8 @@ AppScaffold {
     // bottom fade and the add button.
     function showCurrentRow() {
         const item = boardList.currentItem
-        if (item && boardList.activeFocus && item.children.length > 0)
-            page.bringIntoView(boardList, item.children[0], AppDimens.listBottomInset)
+        if (item && boardList.activeFocus)
+            page.bringIntoView(boardList, item.card, AppDimens.listBottomInset)
     }
 
     // Back from a row's page: the focus goes to that row, however it was opened.
@@ -69,9 +70,12 @@ AppScaffold {
         const index = symbol !== "" ? page.rows.indexOfSymbol(symbol) : -1
         if (index < 0)
             return null
-        if (page.banner)
-            page.banner.focus = false
+        const item = boardList.itemAtIndex(index)
+        if (item)
+            item.focusCard()
         boardList.currentIndex = index
+        if (boardList.currentItem)
+            boardList.currentItem.focusCard()
         return boardList
     }
 
@@ -160,10 +164,10 @@ AppScaffold {
             y: page.refreshing ? page.refreshTrigger : 0
             width: parent.width
             spacing: AppDimens.space12
-            visible: page.showsPlaceholders
+            visible: page.showsPlaceholders && !boardList.visible
 
             Repeater {
-                model: page.showsPlaceholders ? 8 : 0
+                model: page.showsPlaceholders && !boardList.visible ? 8 : 0
 
                 ItemCurrencyBoardShimmer {
                     objectName: "boardPlaceholder"
@@ -186,9 +190,14 @@ AppScaffold {
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragAndOvershootBounds
             spacing: AppDimens.space12
-            // Hidden, not emptied, while loading: it keeps its place for the rows' return.
-            visible: !page.showsPlaceholders
+            // Hidden, not emptied, while loading: it keeps its place for the rows' return. A
+            // list that holds the keyboard stays, rows and all: a screen reader's place is never
+            // taken away by a refresh.
+            visible: !page.showsPlaceholders || boardList.activeFocus
             model: page.rows
+            // Every row is made, not only those in sight, so that a screen reader counts the
+            // board's rows rather than the visible ones. Boards hold tens of rows.
+            cacheBuffer: 20000
 
             onDraggingChanged: {
                 if (!dragging && -verticalOvershoot >= page.refreshTrigger)
@@ -199,6 +208,9 @@ AppScaffold {
             // the current one in sight) and Enter or Space opens it.
             activeFocusOnTab: true
             keyNavigationEnabled: true
+            // The view jumps to the current row: a long glide (End on a long board) would keep
+            // the row, and what a screen reader says of it, waiting.
+            highlightMoveDuration: 0
             // The keyboard always arrives on a row, also after the rows were replaced.
             onActiveFocusChanged: {
                 if (activeFocus && currentIndex < 0 && count > 0)
@@ -209,13 +221,19 @@ AppScaffold {
             // The view keeps the current row inside its bounds, but a row at its foot stays
             // under the fade: after the keys have moved, it goes on to clear it.
             Keys.onPressed: event => {
-                if ([Qt.Key_Up, Qt.Key_Down, Qt.Key_PageUp, Qt.Key_PageDown, Qt.Key_Home,
-                     Qt.Key_End].includes(event.key))
+                // Home and End: the first and the last row (the view has no keys for them).
+                if ((event.key === Qt.Key_Home || event.key === Qt.Key_End) && count > 0) {
+                    page.focusRow(event.key === Qt.Key_Home ? 0 : count - 1)
+                    showCurrentRowSoon.restart()
+                    event.accepted = true
+                    return
+                }
+                if ([Qt.Key_Up, Qt.Key_Down, Qt.Key_PageUp, Qt.Key_PageDown].includes(event.key))
                     showCurrentRowSoon.restart()
                 event.accepted = false
             }
             Accessible.role: Accessible.List
-            Accessible.name: L10n.appTitle
+            Accessible.name: L10n.boardListName
             Keys.onDownPressed: event => {
                 event.accepted = boardList.currentIndex === 0 && page.banner !== null
                                  && page.banner.enabled
@@ -250,50 +268,66 @@ AppScaffold {
                 }
             }
 
-            delegate: Column {
+            // The row's card takes the keyboard's focus (the view gives it to the current row),
+            // so that a screen reader is told of each row the arrow keys reach.
+            delegate: FocusScope {
                 id: rowDelegate
 
                 required property int index
                 required property var row
                 required property string symbol
+                readonly property Item card: rowCard
 
                 width: rowDelegate.ListView.view.width
-                spacing: AppDimens.space12
+                height: rowColumn.implicitHeight
 
-                // The page's ids, from the delegate (no Bound pragma on 6.4, see the header).
-                // qmllint disable unqualified
-                CurrencyBoardItem {
-                    objectName: "boardRow"
-                    x: AppDimens.space16
-                    width: parent.width - 2 * AppDimens.space16
-                    currency: rowDelegate.row
-                    isToman: page.isTomanRow(rowDelegate.symbol)
-                    showsFocus: rowDelegate.ListView.isCurrentItem
-                                && (page.focusedItem === boardList
-                                    || page.focusedItem === rowDelegate)
-                    onTapped: page.controller.openRow(rowDelegate.index)
+                // Back on the card from the banner inside the first row.
+                function focusCard() {
+                    rowCard.focus = true
                 }
 
-                // The banner section: the letter after the first row.
-                Loader {
-                    x: AppDimens.space16
-                    width: parent.width - 2 * AppDimens.space16
-                    active: rowDelegate.index === 0
-                    visible: active
+                Column {
+                    id: rowColumn
 
-                    sourceComponent: LetterBanner {
-                        id: banner
+                    width: parent.width
+                    spacing: AppDimens.space12
 
-                        objectName: "letterBanner"
-                        letter: page.controller.letter
-                        height: AppDimens.bannerHeight
-                        // Part of the list's stop: the arrow keys lead past it.
-                        Keys.onUpPressed: page.focusRow(0)
-                        Keys.onDownPressed: page.focusRow(Math.min(1, boardList.count - 1))
-                        Component.onCompleted: page.banner = banner
+                    // The page's ids, from the delegate (no Bound pragma on 6.4, see the header).
+                    // qmllint disable unqualified
+                    CurrencyBoardItem {
+                        id: rowCard
+
+                        objectName: "boardRow"
+                        x: AppDimens.space16
+                        width: parent.width - 2 * AppDimens.space16
+                        focus: true
+                        currency: rowDelegate.row
+                        isToman: page.isTomanRow(rowDelegate.symbol)
+                        showsFocus: rowCard.activeFocus
+                        onTapped: page.controller.openRow(rowDelegate.index)
                     }
+
+                    // The banner section: the letter after the first row.
+                    Loader {
+                        x: AppDimens.space16
+                        width: parent.width - 2 * AppDimens.space16
+                        active: rowDelegate.index === 0
+                        visible: active
+
+                        sourceComponent: LetterBanner {
+                            id: banner
+
+                            objectName: "letterBanner"
+                            letter: page.controller.letter
+                            height: AppDimens.bannerHeight
+                            // Part of the list's stop: the arrow keys lead past it.
+                            Keys.onUpPressed: page.focusRow(0)
+                            Keys.onDownPressed: page.focusRow(Math.min(1, boardList.count - 1))
+                            Component.onCompleted: page.banner = banner
+                        }
+                    }
+                    // qmllint enable unqualified
                 }
-                // qmllint enable unqualified
             }
 
             // Lets the last row scroll clear of the add button.
@@ -523,16 +557,32 @@ AppScaffold {
     // the new rows out.
     Connections {
         property var placeBeforeReset: null
+        // The current row before the reset, by its symbol, where it stood, and whether the
+        // list had the keyboard's focus.
+        property string currentSymbol: ""
+        property int currentIndex: -1
+        property bool hadFocus: false
 
         target: page.rows
 
         function onModelAboutToBeReset() {
             placeBeforeReset = page.readingPlace()
+            currentSymbol = page.rows.symbolAt(boardList.currentIndex)
+            currentIndex = boardList.currentIndex
+            hadFocus = boardList.activeFocus
         }
         function onModelReset() {
             const place = placeBeforeReset
             if (place)
                 Qt.callLater(() => page.returnTo(place))
+            // The current row stays the same row when it is still on the board (else the row
+            // now in its place), and keeps the keyboard's focus if it had it.
+            if (currentIndex < 0 || page.rows.count === 0)
+                return
+            const index = page.rows.indexOfSymbol(currentSymbol)
+            boardList.currentIndex = index >= 0 ? index : Math.min(currentIndex, page.rows.count - 1)
+            if (hadFocus)
+                page.focusRow(boardList.currentIndex)
         }
     }
 

@@ -37,8 +37,10 @@ ColumnLayout {
 
         objectName: "currencyField"
         Layout.fillWidth: true
-        // Named by its caption; the value read out is the entry shown.
+        // Named by its caption; the entry shown is read out after it (Qt 6.4 tells a screen
+        // reader no value of its own for a combo box).
         Accessible.name: dropdown.label
+        Accessible.description: field.displayText
         model: currencies
         textRole: "localizedName"
         valueRole: "type"

@@ -50,8 +50,10 @@ ColumnLayout {
 
         objectName: "languageField"
         Layout.fillWidth: true
-        // Named by its caption; the value read out is the entry shown.
+        // Named by its caption; the entry shown is read out after it (Qt 6.4 tells a screen
+        // reader no value of its own for a combo box).
         Accessible.name: dropdown.label
+        Accessible.description: field.displayText
         model: dropdown.languages
         textRole: "label"
         valueRole: "code"

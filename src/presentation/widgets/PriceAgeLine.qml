@@ -25,4 +25,10 @@ Label {
     maximumLineCount: 1
     Accessible.role: Accessible.StaticText
     Accessible.name: line.spokenText
+
+    // Prices that grow old are told once, on the page in view.
+    onOldChanged: {
+        if (line.old && line.visible)
+            Announcer.announce(line.spokenText)
+    }
 }

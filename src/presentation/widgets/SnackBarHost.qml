@@ -15,9 +15,9 @@ Item {
     readonly property real hiddenY: -card.height - AppDimens.shadowOffset - shadow.reach
     readonly property alias card: card
 
-    // Shows or hides the card. A screen reader's tree holds the alert only while it shows
+    // Shows or hides the card. A screen reader's tree holds the notice only while it shows
     // (hidden, it would still be read out, without a name); it joins the tree before it
-    // appears and leaves after it is gone, so that its appearance is announced.
+    // appears and leaves after it is gone: readers speak a notification as it appears.
     function setShown(shown: bool) {
         if (shown) {
             card.Accessible.ignored = false
@@ -62,8 +62,8 @@ Item {
         visible: false
         radius: AppDimens.space8
         color: "white"
-        // Reported as an alert when it appears (see setShown).
-        Accessible.role: Accessible.AlertMessage
+        // Spoken by screen readers when it appears (see setShown).
+        Accessible.role: Accessible.Notification
         Accessible.name: SnackBar.message
         Accessible.ignored: true
 

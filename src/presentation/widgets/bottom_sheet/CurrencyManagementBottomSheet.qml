@@ -6,8 +6,9 @@ import Zolvek.Core
 // The currency management sheet: every row of the board as an entry that a tap ticks or
 // unticks, and a save button that hands the ticked symbols over. It rises from the bottom to
 // nine sixteenths of the window and closes without saving on the cross, a press outside it,
-// Escape, or a drag down.
-Popup {
+// Escape, or a drag down. A Dialog for its title alone, which names it for a screen reader (a
+// Popup takes no accessible name); it draws no header of its own.
+Dialog {
     id: sheet
 
     // All rows of the board, in board order. Read when the sheet opens and after every tap,
@@ -85,6 +86,8 @@ Popup {
     }
 
     parent: Overlay.overlay
+    title: L10n.manageCurrencies
+    header: null
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
