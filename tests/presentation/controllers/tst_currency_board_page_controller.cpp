@@ -9,6 +9,7 @@
 #include "domain/usecase/fetch_letter_use_case.h"
 #include "domain/usecase/fetch_pref_lang_use_case.h"
 #include "l10n/l10n.h"
+#include "platform/announcer.h"
 #include "platform/app_locale.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
@@ -324,13 +325,18 @@ private Q_SLOTS:
     }
 
     // Each board answer, each save in the sheet and each change of the display currency
-    // rebuilds the rows once, and a view never sees the received (unconverted) prices.
+    // rebuilds the rows once, and a view never sees the received (unconverted) prices. The same
+    // rows again (a refresh, a change of display currency) are updated in place, so that views
+    // keep their items and with them the keyboard's focus; other rows start afresh.
     void eachChangeRebuildsTheRowsOnceConverted() {
         QList<QStringList> resets;
+        QList<QStringList> updates;
         auto controller = makeController();
         const CurrencyBoardListModel* model = controller->displayCurrenciesModel();
         connect(model, &QAbstractItemModel::modelReset, this,
                 [&resets, model] { resets.append(shownRows(model)); });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [&updates, model] { updates.append(shownRows(model)); });
         QSignalSpy boards(controller.get(), &CurrencyBoardPageController::boardCurrenciesChanged);
         const QStringList inDollars{u"TMN 50000/50000/50000"_s, u"EUR 1.2/20/21"_s};
 
@@ -340,15 +346,43 @@ private Q_SLOTS:
 
         controller->pullToRefresh();
         QTRY_COMPARE(boards.size(), 2);
-        QCOMPARE(resets, (QList<QStringList>{inDollars, inDollars}));
+        QCOMPARE(resets, QList<QStringList>{inDollars});
+        QCOMPARE(updates, QList<QStringList>{inDollars});
 
         controller->saveCurrencySelection({u"EUR"_s});
-        QCOMPARE(resets.size(), 3);
+        QCOMPARE(resets.size(), 2);
         QCOMPARE(resets.last(), QStringList{u"EUR 1.2/20/21"_s});
 
         controller->onCurrencyChanged(CurrencyConvertorType::toman);
-        QCOMPARE(resets.size(), 4);
-        QCOMPARE(resets.last(), QStringList{u"EUR 60000/1000000/1050000"_s});
+        QCOMPARE(resets.size(), 2);
+        QCOMPARE(updates.size(), 2);
+        QCOMPARE(updates.last(), QStringList{u"EUR 60000/1000000/1050000"_s});
+    }
+
+    // A refresh the person asked for is answered for a screen reader: "Updating…" at once,
+    // then the age line once the board is on screen, or after a failure; the timer's refreshes
+    // say nothing.
+    void anAskedRefreshIsAnsweredTheTimersIsSilent() {
+        auto controller = makeController(150ms);
+        QSignalSpy said(&Announcer::instance(), &Announcer::announced);
+        controller->onReady();
+        QTRY_VERIFY(m_finance->hits.value(boardPath) >= 3);
+        QTRY_VERIFY(!controller->isLoading());
+        QCOMPARE(said.size(), 0);
+
+        controller->pullToRefresh();
+        QTRY_COMPARE(said.size(), 2);
+        QCOMPARE(said.at(0).at(0).toString(), L10n::instance().localizations()->updating());
+        QCOMPARE(said.at(1).at(0).toString(), controller->priceAge()->accessibleText());
+        QVERIFY(!said.at(1).at(0).toString().contains(
+            L10n::instance().localizations()->updating()));
+
+        m_finance->answer(boardPath, 500, R"({"error":{"message":"Board is resting"}})");
+        controller->tryAgain();
+        QTRY_COMPARE(said.size(), 4);
+        QCOMPARE(said.at(2).at(0).toString(), L10n::instance().localizations()->updating());
+        QCOMPARE(said.at(3).at(0).toString(), controller->priceAge()->accessibleText());
+        controller->onClose();
     }
 
     void pullToRefreshSpinsUntilTheBoardIsHandled() {

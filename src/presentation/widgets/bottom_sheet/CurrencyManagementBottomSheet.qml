@@ -92,6 +92,8 @@ Dialog {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
+    // The style gives a dialog a top padding of its own.
+    topPadding: 0
     x: 0
     width: parent ? parent.width : 0
     height: parent ? parent.height * 9 / 16 : 0
