@@ -374,8 +374,8 @@ private Q_SLOTS:
         QTRY_COMPARE(said.size(), 2);
         QCOMPARE(said.at(0).at(0).toString(), L10n::instance().localizations()->updating());
         QCOMPARE(said.at(1).at(0).toString(), controller->priceAge()->accessibleText());
-        QVERIFY(!said.at(1).at(0).toString().contains(
-            L10n::instance().localizations()->updating()));
+        QVERIFY(
+            !said.at(1).at(0).toString().contains(L10n::instance().localizations()->updating()));
 
         m_finance->answer(boardPath, 500, R"({"error":{"message":"Board is resting"}})");
         controller->tryAgain();
