@@ -45,23 +45,32 @@ AppScaffold {
     // The arrow keys on the board: a row, or the banner between the first and second rows when
     // it has a link to open.
     function focusRow(index: int) {
-        // The card first, inside its row: the row then takes the focus straight to it, and a
-        // screen reader never hears of the banner on the way.
+        page.makeCardCurrent(index)
+        boardList.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    // Makes a row current with the focus inside it on its card. The card first, inside its row:
+    // the row then takes the focus straight to it, and a screen reader never hears of the banner
+    // on the way. The rows are the list's delegates, which the lint knows only as items.
+    function makeCardCurrent(index: int) {
+        // qmllint disable
         const item = boardList.itemAtIndex(index)
         if (item)
             item.focusCard()
         boardList.currentIndex = index
         if (boardList.currentItem)
             boardList.currentItem.focusCard()
-        boardList.forceActiveFocus(Qt.OtherFocusReason)
+        // qmllint enable
     }
 
     // The card of the current row (the first child of its delegate), fully in view above the
     // bottom fade and the add button.
     function showCurrentRow() {
         const item = boardList.currentItem
+        // qmllint disable
         if (item && boardList.activeFocus)
             page.bringIntoView(boardList, item.card, AppDimens.listBottomInset)
+        // qmllint enable
     }
 
     // Back from a row's page: the focus goes to that row, however it was opened.
@@ -70,12 +79,7 @@ AppScaffold {
         const index = symbol !== "" ? page.rows.indexOfSymbol(symbol) : -1
         if (index < 0)
             return null
-        const item = boardList.itemAtIndex(index)
-        if (item)
-            item.focusCard()
-        boardList.currentIndex = index
-        if (boardList.currentItem)
-            boardList.currentItem.focusCard()
+        page.makeCardCurrent(index)
         return boardList
     }
 

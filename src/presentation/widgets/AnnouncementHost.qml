@@ -10,7 +10,7 @@ Item {
     id: host
 
     // Texts waiting their turn, and the notification that said the last one.
-    property list<string> waiting
+    property var waiting: []
     property int last: -1
 
     function sayNext() {
