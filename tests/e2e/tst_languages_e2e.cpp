@@ -235,7 +235,9 @@ void TestLanguagesEndToEnd::rightToLeftPopupsAndServiceTextsStartAtThePageStart(
     QTRY_VERIFY(visibleItem(window(), u"sheetEntry_0"_s));
     QTRY_VERIFY(startsBefore(u"sheetClose"_s, u"sheetTitle"_s));
     QTRY_VERIFY(startsBefore(u"entrySymbol"_s, u"entryTitle"_s));
-    QCOMPARE(notRightAligned(u"entryTitle"_s), QStringList());
+    // Once every entry is made: the list makes them as the sheet rises, and one still being
+    // made has not yet taken the sheet's direction.
+    QTRY_COMPARE(notRightAligned(u"entryTitle"_s), QStringList());
     click(window(), visibleItem(window(), u"sheetClose"_s));
     QTRY_VERIFY(!visibleItem(window(), u"sheetEntry_0"_s));
 
