@@ -48,20 +48,12 @@ Item {
     // focus keeps the text it was reached with while a refresh changes its prices (a changed
     // name would be read out at once: a refresh is silent). It is current again once the focus
     // moves on, and when the row is reached again.
-    property string _readerText
-    Component.onCompleted: card._readerText = card.spokenText
-    onSpokenTextChanged: {
-        if (!card.activeFocus)
-            card._readerText = card.spokenText
-    }
-    onActiveFocusChanged: {
-        if (!card.activeFocus)
-            card._readerText = card.spokenText
-    }
+    property string _heldText
+    onActiveFocusChanged: card._heldText = card.activeFocus ? card.spokenText : ""
 
     implicitHeight: box.implicitHeight + AppDimens.space6
     Accessible.role: Accessible.ListItem
-    Accessible.name: card._readerText
+    Accessible.name: card.activeFocus && card._heldText !== "" ? card._heldText : card.spokenText
 
     // The card's shadow: space6 below it, with an alpha of space6.
     Rectangle {
