@@ -200,8 +200,10 @@ AppScaffold {
             visible: !page.showsPlaceholders || boardList.activeFocus
             model: page.rows
             // Every row is made, not only those in sight, so that a screen reader counts the
-            // board's rows rather than the visible ones. Boards hold tens of rows.
-            cacheBuffer: 20000
+            // board's rows rather than the visible ones. Boards hold tens of rows. Only once the
+            // first rows are on screen: the rest never delays them.
+            property bool makesEveryRow: false
+            cacheBuffer: makesEveryRow ? 20000 : 0
 
             onDraggingChanged: {
                 if (!dragging && -verticalOvershoot >= page.refreshTrigger)
@@ -587,6 +589,15 @@ AppScaffold {
             boardList.currentIndex = index >= 0 ? index : Math.min(currentIndex, page.rows.count - 1)
             if (hadFocus)
                 page.focusRow(boardList.currentIndex)
+        }
+    }
+
+    Connections {
+        target: page.Window.window
+        enabled: !boardList.makesEveryRow && boardList.count > 0 && boardList.visible
+
+        function onFrameSwapped() {
+            boardList.makesEveryRow = true
         }
     }
 
