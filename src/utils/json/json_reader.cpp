@@ -37,7 +37,22 @@ QString describe(simdjson::error_code error) {
     }
 }
 
+// The parser picks its kernel by the processor. The AVX-512 kernel of the simdjson we build
+// against (Debian's 3.0.1) read a text differently from its own writing on an AVX-512 machine,
+// where the other kernels agree; answers here are small, so the AVX2 kernel loses nothing.
+void avoidAvx512Kernel() {
+    static const bool once = [] {
+        const auto* avx2 = simdjson::get_available_implementations()["haswell"];
+        if (simdjson::get_active_implementation()->name() == "icelake" && avx2 &&
+            avx2->supported_by_runtime_system())
+            simdjson::get_active_implementation() = avx2;
+        return true;
+    }();
+    (void)once;
+}
+
 simdjson::error_code parseInto(ParsedJson& parsed, QByteArrayView json) {
+    avoidAvx512Kernel();
     simdjson::dom::parser parser;
     if (const auto error = parser.allocate(size_t(json.size()), JsonReader::maxDepth))
         return error;
