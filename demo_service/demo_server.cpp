@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -159,6 +160,8 @@ void DemoServer::addRoutes() {
                    [this](const QHttpServerRequest& request) { return controlFaults(request); });
     m_server.route(u"/_control/clock"_s, Method::Get | Method::Post,
                    [this](const QHttpServerRequest& request) { return controlClock(request); });
+    m_server.route(u"/_control/prices"_s, Method::Get | Method::Post | Method::Delete,
+                   [this](const QHttpServerRequest& request) { return controlPrices(request); });
 
     m_server.afterRequest(
         [this](QHttpServerResponse&& response, const QHttpServerRequest& request) {
@@ -437,6 +440,30 @@ QHttpServerResponse DemoServer::controlClock(const QHttpServerRequest& request) 
     }
     return jsonResponse(
         QJsonDocument(QJsonObject{{u"now"_s, m_clock.now().toString(Qt::ISODateWithMs)}}));
+}
+
+QHttpServerResponse DemoServer::controlPrices(const QHttpServerRequest& request) {
+    if (auto refusal = refuseControl(request))
+        return std::move(*refusal);
+    const QString path = request.url().path();
+
+    if (request.method() == Method::Post) {
+        const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+        const QString symbol = body.value(u"symbol"_s).toString();
+        const double toman = body.value(u"toman"_s).toDouble(-1);
+        if (symbol.isEmpty() || !(toman > 0) || !std::isfinite(toman))
+            return errorResponse(
+                400, path, u"The body must be {\"symbol\": \"USD\", \"toman\": N} with N > 0"_s);
+        if (!m_market.pin(symbol, toman))
+            return errorResponse(400, path, u"Unknown symbol: %1"_s.arg(symbol));
+    } else if (request.method() == Method::Delete) {
+        const QString symbol = QUrlQuery(request.url()).queryItemValue(u"symbol"_s);
+        if (symbol.isEmpty() || symbol == u"all"_s)
+            m_market.releaseAll();
+        else
+            m_market.release(symbol);
+    }
+    return jsonResponse(QJsonDocument(QJsonObject{{u"prices"_s, m_market.pins()}}));
 }
 
 QHttpServerResponse DemoServer::errorResponse(int status, const QString& path,

@@ -56,6 +56,7 @@ private:
                                               const QHttpServerRequest& request);
     [[nodiscard]] QHttpServerResponse controlFaults(const QHttpServerRequest& request);
     [[nodiscard]] QHttpServerResponse controlClock(const QHttpServerRequest& request);
+    [[nodiscard]] QHttpServerResponse controlPrices(const QHttpServerRequest& request);
     [[nodiscard]] std::optional<QHttpServerResponse>
     refuseControl(const QHttpServerRequest& request) const;
 

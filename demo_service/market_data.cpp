@@ -203,6 +203,8 @@ std::vector<double> MarketData::dollarValues(int index, qint64 first, qint64 cou
 }
 
 double MarketData::rawTomanPrice(int index, qint64 minute) {
+    if (const auto pinned = m_pinned.find(index); pinned != m_pinned.end())
+        return pinned->second;
     const Instrument& instrument = Instrument::catalogue()[index];
     if (instrument.kind == Instrument::Kind::Toman)
         return instrument.baseValue;
@@ -212,6 +214,29 @@ double MarketData::rawTomanPrice(int index, qint64 minute) {
 double MarketData::tomanPrice(const QString& symbol, qint64 minute) {
     const int index = indexOf(symbol);
     return index < 0 ? 0 : roundToman(rawTomanPrice(index, minute));
+}
+
+bool MarketData::pin(const QString& symbol, double toman) {
+    const int index = indexOf(symbol);
+    if (index < 0)
+        return false;
+    m_pinned[index] = toman;
+    return true;
+}
+
+void MarketData::release(const QString& symbol) {
+    m_pinned.erase(indexOf(symbol));
+}
+
+void MarketData::releaseAll() {
+    m_pinned.clear();
+}
+
+QJsonObject MarketData::pins() const {
+    QJsonObject result;
+    for (const auto& [index, toman] : m_pinned)
+        result.insert(Instrument::catalogue()[index].symbol, toman);
+    return result;
 }
 
 QJsonArray MarketData::board(qint64 minute, const QUrl& iconBase, const QStringList& withoutIcon) {

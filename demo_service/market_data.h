@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <unordered_map>
+
 // The prices the service quotes, all in Toman: the board, the rate groups and the time series.
 // Every instrument follows its own seeded random walk (PriceWalk), and the Toman value of a
 // dollar follows one more, so the board, the rate groups and the time series agree at any
@@ -31,6 +33,15 @@ public:
     // Toman per unit of the instrument at that minute, rounded as the board shows it.
     [[nodiscard]] double tomanPrice(const QString& symbol, qint64 minute);
 
+    // Holds an instrument at a Toman price in every answer (the board, the rate groups and its
+    // candles) until released, so that a test can move a price where it wants it. False for a
+    // symbol the service does not quote.
+    bool pin(const QString& symbol, double toman);
+    void release(const QString& symbol);
+    void releaseAll();
+    // Symbol to Toman price.
+    [[nodiscard]] QJsonObject pins() const;
+
     static constexpr double tomanPerDollarAtAnchor = 82'500;
     static constexpr int maxRange = 5000;
     static constexpr qint64 maxLookbackMinutes = 60 * 24 * 60;
@@ -43,4 +54,5 @@ private:
     [[nodiscard]] std::vector<double> dollarValues(int index, qint64 first, qint64 count);
 
     PriceWalk m_walk;
+    std::unordered_map<int, double> m_pinned;
 };

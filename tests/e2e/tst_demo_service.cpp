@@ -86,6 +86,7 @@ private Q_SLOTS:
     void timeSeriesRefusesWhatItCannotAnswer();
     void sameSeedAndStartGiveTheSameAnswers();
     void pricesMoveEveryMinute();
+    void aPriceCanBePinned();
 
     void faultsAnswerAsSwitched_data();
     void faultsAnswerAsSwitched();
@@ -613,6 +614,26 @@ void TestDemoService::pricesMoveEveryMinute() {
     QCOMPARE(minutes[1][u"datetime"_s].toString(), u"2025-07-03 14:00:00"_s);
 }
 
+void TestDemoService::aPriceCanBePinned() {
+    const auto pin = [&](const QByteArray& body) {
+        return m_http.send("POST", m_service->url(u"/_control/prices"_s), body);
+    };
+    QCOMPARE(pin(R"({"symbol":"USD","toman":90500})").status, 200);
+    const QJsonObject dollar = rowOf(board(*m_service), u"USD"_s);
+    QCOMPARE(dollar[u"price"_s].toDouble(), 90'500);
+    QVERIFY(dollar[u"buyPrice"_s].toDouble() > 90'500);
+    QVERIFY(dollar[u"sellPrice"_s].toDouble() < 90'500);
+    // The rate groups follow the pinned row, as they follow the board.
+    QCOMPARE(object(*m_service, groupsPath)[u"USD_IST"_s][0][u"price"_s].toDouble(), 90'500);
+    QCOMPARE(parse(m_http.get(m_service->url(u"/_control/prices"_s)).body)[u"prices"_s],
+             QJsonValue(QJsonObject{{u"USD"_s, 90'500}}));
+
+    QCOMPARE(m_http.send("DELETE", m_service->url(u"/_control/prices?symbol=USD"_s)).status, 200);
+    QCOMPARE(rowOf(board(*m_service), u"USD"_s)[u"price"_s].toDouble(), 82'500);
+    QCOMPARE(parse(m_http.get(m_service->url(u"/_control/prices"_s)).body)[u"prices"_s],
+             QJsonValue(QJsonObject()));
+}
+
 void TestDemoService::faultsAnswerAsSwitched_data() {
     QTest::addColumn<QString>("endpoint");
     QTest::addColumn<QString>("path");
@@ -793,6 +814,16 @@ void TestDemoService::controlPathRefusesBadRequests_data() {
         << QByteArray() << 400;
     QTest::addRow("clock backwards")
         << QByteArray("POST") << u"/_control/clock"_s << QByteArray(R"({"advanceSeconds":-60})")
+        << QByteArray("application/json") << 400;
+    const QString prices = u"/_control/prices"_s;
+    QTest::addRow("price of an unknown row")
+        << QByteArray("POST") << prices << QByteArray(R"({"symbol":"XYZ","toman":5})")
+        << QByteArray("application/json") << 400;
+    QTest::addRow("price of zero")
+        << QByteArray("POST") << prices << QByteArray(R"({"symbol":"USD","toman":0})")
+        << QByteArray("application/json") << 400;
+    QTest::addRow("price as a text")
+        << QByteArray("POST") << prices << QByteArray(R"({"symbol":"USD","toman":"90000"})")
         << QByteArray("application/json") << 400;
 }
 
