@@ -35,8 +35,8 @@ packages=(
     # and espeak-ng into libao's null driver; the session bus, keys and the service's control path
     orca at-spi2-core speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
     python3-pyatspi dbus-daemon xdotool curl
-    # a real notification server for the desktop-notification tests
-    dunst
+    # a real notification server and tray watcher for the desktop-notification and tray tests
+    dunst haskell-status-notifier-item-utils
     # the installed files and the Debian package: their validators and lintian
     desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )
