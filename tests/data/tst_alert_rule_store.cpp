@@ -69,11 +69,11 @@ private Q_SLOTS:
     void theRulesComeBackAsTheyWereSaved() {
         const QString path = m_dir.filePath(u"round/alerts.json"_s);
         AlertRuleStore store(path);
-        QVERIFY(store.load(now).rules.isEmpty()); // no file yet: no rules, no problem
+        QVERIFY(store.load(now).value.isEmpty()); // no file yet: no rules, no problem
         QVERIFY(await(store.save(someRules())));
         const AlertRuleStore::Loaded loaded = AlertRuleStore(path).load(now);
         QCOMPARE(loaded.problem, AlertRuleStore::Problem::none);
-        QCOMPARE(loaded.rules, someRules());
+        QCOMPARE(loaded.value, someRules());
         QVERIFY(readFile(path).startsWith(R"({"format":1,"rules":[)"));
     }
 
@@ -86,12 +86,12 @@ private Q_SLOTS:
         auto second = store.save(newer);
         QVERIFY(await(std::move(second)));
         QVERIFY(await(std::move(first)));
-        QCOMPARE(AlertRuleStore(path).load(now).rules, newer);
+        QCOMPARE(AlertRuleStore(path).load(now).value, newer);
     }
 
     void aDamagedFileIsKeptBeside_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addRow("truncated") << AlertRuleStore::encode(someRules()).chopped(9);
+        QTest::addRow("truncated") << AlertRuleStore(u"x"_s).encode(someRules()).chopped(9);
         QTest::addRow("garbage") << QByteArray("\x00\x13 not json", 12);
         QTest::addRow("not an object") << QByteArray("[1,2]");
         QTest::addRow("older format") << QByteArray(R"({"format":0,"rules":[]})");
@@ -119,13 +119,13 @@ private Q_SLOTS:
         AlertRuleStore store(path);
         const AlertRuleStore::Loaded loaded = store.load(now);
         QCOMPARE(loaded.problem, AlertRuleStore::Problem::damaged);
-        QVERIFY(loaded.rules.isEmpty());
+        QVERIFY(loaded.value.isEmpty());
         QCOMPARE(loaded.keptAs, path + u".damaged-20261217T220530Z"_s);
         QCOMPARE(readFile(loaded.keptAs), bytes);
         QVERIFY(!QFile::exists(path));
         // The rules start anew in the file's place.
         QVERIFY(await(store.save(someRules())));
-        QCOMPARE(AlertRuleStore(path).load(now).rules, someRules());
+        QCOMPARE(AlertRuleStore(path).load(now).value, someRules());
     }
 
     void aNewerFileIsLeftAlone() {

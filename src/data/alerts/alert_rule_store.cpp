@@ -1,21 +1,13 @@
 #include "data/alerts/alert_rule_store.h"
 
 #include "utils/json/format_error.h"
-#include "utils/json/json_reader.h"
 #include "utils/json/linked_map.h"
-#include "utils/log_service.h"
-#include "utils/worker_thread.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
 #include <array>
 #include <cmath>
-#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -155,43 +147,17 @@ AlertRule decodeRule(const LinkedMap& json) {
 
 } // namespace
 
-struct AlertRuleStore::Writer {
-    std::mutex mutex;
-    quint64 written = 0; // the number of the newest save in the file
-};
-
 QString AlertRuleStore::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Zolvek/"_s +
            QString::fromLatin1(fileName);
 }
 
 AlertRuleStore::AlertRuleStore(QString path)
-    : m_path(std::move(path))
-    , m_writer(std::make_shared<Writer>()) {}
+    : m_file(std::move(path), u"The price alerts"_s, formatVersion) {}
 
-QByteArray AlertRuleStore::encode(const QList<AlertRule>& rules) {
-    JsonList list;
-    list.reserve(rules.size());
-    for (const AlertRule& rule : rules)
-        list.append(encodeRule(rule));
-    LinkedMap json;
-    json.insert(u"format"_s, formatVersion);
-    json.insert(u"rules"_s, std::move(list));
-    return JsonValue(std::move(json)).toCompactJson();
-}
+namespace {
 
-QList<AlertRule> AlertRuleStore::decode(QByteArrayView bytes) {
-    const JsonValue document = JsonReader::parse(bytes);
-    if (!document.isObject())
-        throw FormatError(u"the file is not an object"_s);
-    const LinkedMap json = document.toObject();
-    const JsonValue format = member(json, u"format"_s);
-    if (!format.isInteger())
-        throw FormatError(u"\"format\" is not a whole number"_s);
-    if (format.toInteger() > formatVersion)
-        throw NewerFormat{format.toInteger()};
-    if (format.toInteger() != formatVersion)
-        throw FormatError(u"format %1 is not one this version reads"_s.arg(format.toInteger()));
+QList<AlertRule> decodeRules(const LinkedMap& json) {
     const JsonValue rules = member(json, u"rules"_s);
     if (!rules.isList())
         throw FormatError(u"\"rules\" is not a list"_s);
@@ -208,64 +174,26 @@ QList<AlertRule> AlertRuleStore::decode(QByteArrayView bytes) {
     return result;
 }
 
-AlertRuleStore::Loaded AlertRuleStore::load(const QDateTime& now) {
-    QFile file(m_path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_writable = false;
-        LogService::logError(u"The price alerts cannot be read; they are left as they are"_s,
-                             file.errorString());
-        return {.rules = {}, .problem = Problem::untouchable, .keptAs = {}};
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    try {
-        return {.rules = decode(bytes), .problem = Problem::none, .keptAs = {}};
-    } catch (const NewerFormat& newer) {
-        m_writable = false;
-        LogService::logError(
-            u"The price alerts are left as they are"_s,
-            u"format %1, where this version reads %2"_s.arg(newer.format).arg(formatVersion));
-        return {.rules = {}, .problem = Problem::untouchable, .keptAs = {}};
-    } catch (const FormatError& error) {
-        const QString keptAs =
-            m_path + u".damaged-"_s + now.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
-        if (!QFile::rename(m_path, keptAs)) {
-            m_writable = false;
-            LogService::logError(u"The price alerts are damaged and cannot be moved aside"_s,
-                                 error.message());
-            return {.rules = {}, .problem = Problem::untouchable, .keptAs = {}};
-        }
-        LogService::logError(u"The price alerts were damaged; they are kept as "_s + keptAs,
-                             error.message());
-        return {.rules = {}, .problem = Problem::damaged, .keptAs = keptAs};
-    }
+} // namespace
+
+QByteArray AlertRuleStore::encode(const QList<AlertRule>& rules) const {
+    JsonList list;
+    list.reserve(rules.size());
+    for (const AlertRule& rule : rules)
+        list.append(encodeRule(rule));
+    LinkedMap members;
+    members.insert(u"rules"_s, std::move(list));
+    return m_file.encode(std::move(members));
 }
 
-QCoro::Task<bool> AlertRuleStore::save(QList<AlertRule> rules) {
-    if (!m_writable)
-        co_return false;
-    const quint64 number = ++m_saves;
-    auto write = [rules = std::move(rules), number, path = m_path, writer = m_writer]() -> QString {
-        const QByteArray bytes = encode(rules);
-        const std::scoped_lock lock(writer->mutex);
-        if (number < writer->written)
-            return {}; // newer rules are in the file already
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-            return u"cannot make the folder of "_s + path;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.commit()) {
-            return file.errorString();
-        }
-        writer->written = number;
-        return {};
-    };
-    const QString problem = co_await onWorkerThread(std::move(write));
-    if (!problem.isEmpty()) {
-        LogService::logError(u"The price alerts could not be written"_s, problem);
-        co_return false;
-    }
-    co_return true;
+QList<AlertRule> AlertRuleStore::decode(QByteArrayView bytes) const {
+    return decodeRules(m_file.document(bytes));
+}
+
+AlertRuleStore::Loaded AlertRuleStore::load(const QDateTime& now) {
+    return m_file.load<QList<AlertRule>>(now, decodeRules);
+}
+
+QCoro::Task<bool> AlertRuleStore::save(const QList<AlertRule>& rules) {
+    return m_file.save(encode(rules));
 }

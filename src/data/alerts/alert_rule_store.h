@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/alerts/alert_rule.h"
+#include "data/local/versioned_json_file.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -8,8 +9,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
-#include <memory>
 
 // Keeps the price alerts in $XDG_DATA_HOME/Zolvek/alerts.json, a file of their own: forgetting the
 // price history, or a damaged history store, never takes them along. Written atomically (the file
@@ -24,42 +23,24 @@ public:
 
     explicit AlertRuleStore(QString path = defaultPath());
 
-    enum class Problem {
-        none,
-        // Not a rules file: kept beside under a dated name, and the rules start empty.
-        damaged,
-        // Written by a newer Zolvek, or unreadable: left as it is, and nothing is written over it.
-        untouchable,
-    };
+    using Problem = VersionedJsonFile::Problem;
+    using Loaded = VersionedJsonFile::Loaded<QList<AlertRule>>;
 
-    struct Loaded {
-        QList<AlertRule> rules;
-        Problem problem = Problem::none;
-        QString keptAs; // where a damaged file went
-    };
-
-    // The rules in the file; none when there is no file yet. A problem is logged once, here.
+    // The rules in the file; none when there is no file yet. A problem is logged once, here: a
+    // damaged file is kept beside under a dated name, a newer one is left alone (and then nothing
+    // is written over it).
     [[nodiscard]] Loaded load(const QDateTime& now);
 
     // Writes the rules on a worker thread; false (and one log entry) when they could not be
     // written, or when the file must be left alone. When saves overlap, the newest rules win.
-    QCoro::Task<bool> save(QList<AlertRule> rules);
+    QCoro::Task<bool> save(const QList<AlertRule>& rules);
 
-    [[nodiscard]] static QByteArray encode(const QList<AlertRule>& rules);
-    // Throws FormatError saying what is wrong; a file of a newer format throws NewerFormat.
-    [[nodiscard]] static QList<AlertRule> decode(QByteArrayView bytes);
+    [[nodiscard]] QByteArray encode(const QList<AlertRule>& rules) const;
+    // Throws FormatError saying what is wrong, VersionedJsonFile::NewerFormat for a newer file.
+    [[nodiscard]] QList<AlertRule> decode(QByteArrayView bytes) const;
 
-    struct NewerFormat {
-        qint64 format;
-    };
-
-    [[nodiscard]] const QString& path() const { return m_path; }
+    [[nodiscard]] const QString& path() const { return m_file.path(); }
 
 private:
-    struct Writer;
-
-    QString m_path;
-    bool m_writable = true;
-    quint64 m_saves = 0;
-    std::shared_ptr<Writer> m_writer;
+    VersionedJsonFile m_file;
 };
