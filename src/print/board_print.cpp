@@ -11,6 +11,8 @@
 #include "data/model/error_response.h"
 #include "data/model/rate_groups.h"
 #include "data/model/time_series.h"
+#include "data/money/conversion.h"
+#include "data/money/holdings_store.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
 #include "domain/usecase/fetch_group_id_currencies_use_case.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
@@ -19,6 +21,7 @@
 #include "platform/service_locator.h"
 #include "print/plain_json.h"
 #include "print/text_table.h"
+#include "utils/converter/typed_amount.h"
 #include "utils/formatters.h"
 #include "utils/log_service.h"
 
@@ -33,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -232,6 +236,93 @@ QString boardJson(const QList<CurrenciesBoardResponse>& rows, CurrencyConvertorT
     return QString::fromUtf8(indentedJson(document));
 }
 
+// An amount as it was typed: as many fraction digits as it has.
+int fractionDigits(double amount) {
+    const QString plain = plainNumber(amount);
+    const qsizetype point = plain.indexOf(u'.');
+    return point < 0 ? 0 : int(plain.size() - point - 1);
+}
+
+// The holdings kept on the My money page, valued on the board just fetched.
+int printHoldings(const BoardPrintOptions& options, const HistoryAnswer& answer,
+                  CurrencyConvertorType currency) {
+    // Read only: a program that prints never moves or writes the person's files.
+    HoldingsStore store(HoldingsStore::defaultPath(), true);
+    const HoldingsStore::Loaded loaded = store.load(answer.receivedAt);
+    if (loaded.problem != HoldingsStore::Problem::none)
+        return serviceFailure(u"the holdings in %1 cannot be read."_s.arg(store.path()));
+    const HoldingsValue valued = valueHoldings(loaded.value, answer.quotes, answer.rates, currency);
+    const bool whole = valued.unit == CurrencyConvertorType::toman;
+    const auto titleOf = [&answer](const QString& symbol) {
+        for (const HistoryQuote& quote : answer.quotes) {
+            if (quote.symbol == symbol)
+                return quote.title;
+        }
+        return QString();
+    };
+    if (options.json) {
+        QJsonArray lines;
+        for (qsizetype i = 0; i < loaded.value.size(); ++i) {
+            const Holding& holding = loaded.value[i];
+            const HoldingsValue::Line& line = valued.lines[i];
+            const bool valuedLine = !line.rowMissing && !line.priceMissing;
+            lines.append(QJsonObject{
+                {u"symbol"_s, holding.symbol},
+                {u"amount"_s, holding.amount},
+                {u"price"_s, holding.price == HoldingPrice::price ? u"price"_s
+                             : holding.price == HoldingPrice::buy ? u"buy"_s
+                                                                  : u"sell"_s},
+                {u"value"_s, valuedLine ? QJsonValue(line.value) : QJsonValue(QJsonValue::Null)},
+                {u"share"_s, jsonNumber(line.share)},
+                {u"missing"_s, !valuedLine}});
+        }
+        const QJsonObject document{
+            {u"currency"_s,
+             QJsonObject{{u"name"_s, CurrencyConvertorTypes::name(valued.unit)},
+                         {u"symbol"_s, CurrencyConvertorTypes::symbol(valued.unit)}}},
+            {u"time"_s, answer.receivedAt.toString(Qt::ISODateWithMs)},
+            {u"holdings"_s, lines},
+            {u"total"_s, valued.total}};
+        write(stdout, QString::fromUtf8(indentedJson(document)));
+        return ExitStatus::success;
+    }
+    QList<QStringList> table;
+    for (qsizetype i = 0; i < loaded.value.size(); ++i) {
+        const Holding& holding = loaded.value[i];
+        const HoldingsValue::Line& line = valued.lines[i];
+        const bool valuedLine = !line.rowMissing && !line.priceMissing;
+        table.append({holding.symbol, isolateIfRightToLeft(titleOf(holding.symbol)),
+                      formatNumber(holding.amount, fractionDigits(holding.amount)),
+                      valuedLine ? formatPrice(line.value, whole) : u"-"_s,
+                      line.share ? formatNumber(*line.share * 100, 2) + u" %"_s : QString()});
+    }
+    table.append({QString(), QString(), QString(), formatPrice(valued.total, whole), QString()});
+    write(stdout, renderTable(table, {false, false, true, true, true}));
+    return ExitStatus::success;
+}
+
+// An amount of one row or display currency in another, alone, for scripts: Latin digits and a
+// point whatever the language.
+int printConversion(const BoardPrintOptions& options, const HistoryAnswer& answer,
+                    const QString& usage) {
+    const TypedAmount::Reading amount =
+        TypedAmount::read(options.convertAmount, {.signAllowed = true});
+    if (!amount.value)
+        return usageError(u"'%1' is not an amount."_s.arg(options.convertAmount), usage);
+    const ConversionPrices prices(answer.quotes, answer.rates);
+    for (const QString& symbol : {options.convertFrom, options.convertTo}) {
+        if (!prices.knows(symbol))
+            return usageError(u"the board lists no symbol '%1'."_s.arg(symbol), usage);
+    }
+    const std::optional<double> result =
+        prices.convert(*amount.value, options.convertFrom, options.convertTo);
+    if (!result || !std::isfinite(*result))
+        return serviceFailure(u"the board has no price to convert %1 into %2 with."_s.arg(
+            options.convertFrom, options.convertTo));
+    write(stdout, plainNumber(*result) + u'\n');
+    return ExitStatus::success;
+}
+
 QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
     // Opened read-only in effect: nothing here sets a value, so nothing is ever written back.
     const QSettings preferences(QSettings::NativeFormat, QSettings::UserScope, u"Zolvek"_s,
@@ -316,6 +407,12 @@ QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
               });
     if (!groups)
         co_return ExitStatus::serviceFailure;
+
+    if (!options.convertAmount.isEmpty() || options.holdings) {
+        const HistoryAnswer answer = HistoryAnswer::fromBoard(answeredAt, *board, *groups);
+        co_return options.holdings ? printHoldings(options, answer, currency)
+                                   : printConversion(options, answer, usage);
+    }
 
     sortBoardRows(*board);
     QStringList selection;

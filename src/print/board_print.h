@@ -20,6 +20,11 @@ struct BoardPrintOptions {
     QString candles;     // --candles: a symbol whose hourly candles to print instead of the board
     QString history;     // --history: a symbol whose recorded prices to print instead of the board
     QString since;       // --since: 7d, 30d or 1y, how far back --history goes; empty for all
+    // --convert AMOUNT FROM TO: an amount of a row or display currency in another.
+    QString convertAmount;
+    QString convertFrom;
+    QString convertTo;
+    bool holdings = false; // --holdings: the holdings and what they are worth
 };
 
 // Fetches the board (or the candles) once through the program's data layer, or reads a row's

@@ -12,8 +12,8 @@ Exit statuses:
   0  success
   1  the finance service failed (not configured, unreachable, an error answer, an unreadable
      answer), the price history cannot be read, or the program could not start
-  2  usage error (unknown option, currency, language or symbol, or a symbol the price history
-     does not know)
+  2  usage error (unknown option, currency, language or symbol, a symbol the price history
+     does not know, or an amount that is not one)
 
 Environment (read first) and $XDG_CONFIG_HOME/Zolvek/service.conf (INI keys in brackets):
   ZOLVEK_API_BASE_URL [api/base_url]         the finance service's origin (https;
@@ -35,6 +35,7 @@ Files:
                                              cannot reach the service
   $XDG_DATA_HOME/Zolvek/history.sqlite       the price history: every answer for 48 hours,
                                              hourly for a year, daily after
+  $XDG_DATA_HOME/Zolvek/holdings.json        the holdings of the My money page
 )"_s;
 
 CommandLine answer(CommandLine::Action action, QString text) {
@@ -88,7 +89,18 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption since(
         u"since"_s, u"With --history: how far back, 7d, 30d or 1y (default: all that is kept)."_s,
         u"range"_s);
-    parser.addOptions({print, currency, symbols, lang, json, candles, history, since});
+    const QCommandLineOption convert(
+        u"convert"_s,
+        u"With --print: AMOUNT of FROM in TO, the two arguments after it (rows of the board, or "
+        u"the display currencies TMN, EUR_IST, AED, USDT, USD_IST), printed alone as a plain "
+        u"decimal."_s,
+        u"AMOUNT"_s);
+    const QCommandLineOption holdings(
+        u"holdings"_s,
+        u"With --print: the holdings kept on the My money page, their values in the display "
+        u"currency, their shares and the total."_s);
+    parser.addOptions(
+        {print, currency, symbols, lang, json, candles, history, since, convert, holdings});
 
     QCommandLineOption reverse(u"reverse"_s);
     reverse.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -98,7 +110,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     const QString usage = parser.helpText().replace(u"<executable_name>"_s, u"zolvek"_s);
     if (!parser.parse(arguments))
         return answer(Action::UsageError, u"zolvek: "_s + parser.errorText() + u"\n\n"_s + usage);
-    if (!parser.positionalArguments().isEmpty()) {
+    // Only --convert takes arguments: what it converts from and into.
+    if (parser.isSet(convert) && parser.positionalArguments().size() != 2) {
+        return answer(Action::UsageError,
+                      u"zolvek: --convert AMOUNT needs FROM and TO after it.\n\n"_s + usage);
+    }
+    if (!parser.isSet(convert) && !parser.positionalArguments().isEmpty()) {
         return answer(Action::UsageError, u"zolvek: unexpected argument '"_s +
                                               parser.positionalArguments().constFirst() +
                                               u"'.\n\n"_s + usage);
@@ -109,14 +126,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return answer(Action::PrintVersion, u"zolvek "_s + QStringLiteral(ZOLVEK_VERSION) + u'\n');
     const bool printOnly = parser.isSet(currency) || parser.isSet(symbols) || parser.isSet(lang) ||
                            parser.isSet(json) || parser.isSet(candles) || parser.isSet(history) ||
-                           parser.isSet(since);
+                           parser.isSet(since) || parser.isSet(convert) || parser.isSet(holdings);
     if (!parser.isSet(print)) {
         if (printOnly)
-            return answer(
-                Action::UsageError,
-                u"zolvek: --currency, --symbols, --lang, --json, --candles, --history and "
-                u"--since need --print.\n\n"_s +
-                    usage);
+            return answer(Action::UsageError,
+                          u"zolvek: --currency, --symbols, --lang, --json, --candles, --history, "
+                          u"--since, --convert and --holdings need --print.\n\n"_s +
+                              usage);
         return {};
     }
     if (parser.isSet(since) && !parser.isSet(history))
@@ -126,6 +142,17 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                       u"zolvek: --history goes with neither --candles nor --symbols.\n\n"_s +
                           usage);
     }
+    const int modes = int(parser.isSet(candles)) + int(parser.isSet(history)) +
+                      int(parser.isSet(convert)) + int(parser.isSet(holdings));
+    if (modes > 1 || ((parser.isSet(convert) || parser.isSet(holdings)) && parser.isSet(symbols))) {
+        return answer(Action::UsageError,
+                      u"zolvek: --candles, --history, --convert and --holdings go alone, without "
+                      u"--symbols.\n\n"_s +
+                          usage);
+    }
+    if (parser.isSet(convert) && parser.isSet(json))
+        return answer(Action::UsageError,
+                      u"zolvek: --convert prints a number, never JSON.\n\n"_s + usage);
     CommandLine command;
     command.action = Action::PrintBoard;
     command.usage = usage;
@@ -137,5 +164,11 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     command.print.candles = parser.value(candles);
     command.print.history = parser.value(history);
     command.print.since = parser.value(since);
+    if (parser.isSet(convert)) {
+        command.print.convertAmount = parser.value(convert);
+        command.print.convertFrom = parser.positionalArguments().at(0);
+        command.print.convertTo = parser.positionalArguments().at(1);
+    }
+    command.print.holdings = parser.isSet(holdings);
     return command;
 }

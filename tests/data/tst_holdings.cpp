@@ -1,4 +1,4 @@
-#include "data/holdings/holdings_store.h"
+#include "data/money/holdings_store.h"
 #include "support/test_log.h"
 
 #include <QCoro/QCoroTask>

@@ -63,6 +63,10 @@ private Q_SLOTS:
     void printsTheHistory_data();
     void printsTheHistory();
     void printsTheHistoryAsJson();
+    void convertsAnAmount_data();
+    void convertsAnAmount();
+    void printsTheHoldings();
+    void leavesDamagedHoldingsAlone();
 
 private:
     // Records a few answers into the history of this case's home, as the program would.
@@ -301,6 +305,18 @@ void TestPrintMode::failsWithItsStatusAndOneLine_data() {
     QTest::addRow("history of a symbol never recorded, no history at all")
         << QStringList{u"--history"_s, u"USD"_s} << u"none"_s << token << 2
         << u"zolvek: the price history knows no symbol 'USD'."_s;
+    QTest::addRow("conversion from a row the board does not list")
+        << QStringList{u"--convert"_s, u"100"_s, u"XYZ"_s, u"EUR"_s} << u"demo"_s << token << 2
+        << u"zolvek: the board lists no symbol 'XYZ'."_s;
+    QTest::addRow("conversion of a German decimal comma")
+        << QStringList{u"--convert"_s, u"0,05"_s, u"USD"_s, u"EUR"_s} << u"demo"_s << token << 2
+        << u"zolvek: '0,05' is not an amount."_s;
+    QTest::addRow("conversion without its target")
+        << QStringList{u"--convert"_s, u"100"_s, u"USD"_s} << u"demo"_s << token << 2
+        << u"zolvek: --convert AMOUNT needs FROM and TO after it."_s;
+    QTest::addRow("conversion as JSON")
+        << QStringList{u"--convert"_s, u"100"_s, u"USD"_s, u"EUR"_s, u"--json"_s} << u"demo"_s
+        << token << 2 << u"zolvek: --convert prints a number, never JSON."_s;
     QTest::addRow("history over an unknown range")
         << QStringList{u"--history"_s, u"USD"_s, u"--since"_s, u"2w"_s} << u"none"_s << token << 2
         << u"zolvek: unknown range '2w' (7d, 30d or 1y)."_s;
@@ -441,6 +457,88 @@ void TestPrintMode::printsTheHistoryAsJson() {
     QFile file(historyPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestPrintMode::convertsAnAmount_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<double>("expected");
+    // The demo service's frozen board: a dollar 82,500 Toman, a euro 89,513; the dollar's rate
+    // group (USD_IST) follows the dollar row.
+    constexpr double dollar = 82'500;
+    constexpr double euro = 89'513;
+    QTest::addRow("dollars in euros")
+        << QStringList{u"100"_s, u"USD"_s, u"EUR"_s} << 100 * dollar / euro;
+    QTest::addRow("typed in Persian digits, in Persian")
+        << QStringList{u"۱۰۰"_s, u"USD"_s, u"EUR"_s, u"--lang"_s, u"fa"_s} << 100 * dollar / euro;
+    QTest::addRow("grouped, lower case")
+        << QStringList{u"2,500"_s, u"eur"_s, u"usd"_s} << 2500 * euro / dollar;
+    QTest::addRow("a display currency into the Toman row")
+        << QStringList{u"1"_s, u"USD_IST"_s, u"TMN"_s} << dollar;
+    QTest::addRow("Toman into dollars") << QStringList{u"4125"_s, u"TMN"_s, u"USD"_s} << 0.05;
+    QTest::addRow("a negative amount")
+        << QStringList{u"-1.5"_s, u"USD"_s, u"TMN"_s} << -1.5 * dollar;
+}
+
+void TestPrintMode::convertsAnAmount() {
+    QFETCH(QStringList, arguments);
+    QFETCH(double, expected);
+    const Run run = runZolvek(QStringList{u"--print"_s, u"--convert"_s} + arguments,
+                              m_service->baseUrl().toString(), token);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    // Alone on its line, Latin digits and a point whatever the language.
+    static const QRegularExpression plain(u"^-?[0-9]+(\\.[0-9]+)?\n$"_s);
+    QVERIFY2(plain.match(QString::fromUtf8(run.out)).hasMatch(), run.out.constData());
+    QCOMPARE(run.out.trimmed().toDouble(), expected);
+}
+
+void TestPrintMode::printsTheHoldings() {
+    const QString path = m_home->filePath(u"data/Zolvek/holdings.json"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format":1,"holdings":[)"
+               R"({"id":"a","symbol":"USD","amount":500,"price":"price"},)"
+               R"({"id":"b","symbol":"EUR","amount":2.5,"price":"price"},)"
+               R"({"id":"c","symbol":"GONE","amount":7,"price":"price"}]})");
+    file.close();
+
+    const Run json =
+        runZolvek({u"--print"_s, u"--holdings"_s, u"--json"_s, u"--currency"_s, u"dollar"_s},
+                  m_service->baseUrl().toString(), token);
+    QVERIFY2(json.status == 0, qPrintable(json.err));
+    const QJsonObject document = QJsonDocument::fromJson(json.out).object();
+    QCOMPARE(document.value(u"currency"_s).toObject().value(u"symbol"_s).toString(), u"USD_IST"_s);
+    const QJsonArray lines = document.value(u"holdings"_s).toArray();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0].toObject().value(u"value"_s).toDouble(), 500.0);
+    QCOMPARE(lines[1].toObject().value(u"value"_s).toDouble(), 2.5 * 89'513 / 82'500);
+    // A row no longer on the board stays, marked, worth nothing.
+    QVERIFY(lines[2].toObject().value(u"missing"_s).toBool());
+    QVERIFY(lines[2].toObject().value(u"value"_s).isNull());
+    QCOMPARE(document.value(u"total"_s).toDouble(), 500 + 2.5 * 89'513 / 82'500);
+
+    const Run text = runZolvek(
+        {u"--print"_s, u"--holdings"_s, u"--currency"_s, u"toman"_s, u"--lang"_s, u"fa"_s},
+        m_service->baseUrl().toString(), token);
+    QVERIFY2(text.status == 0, qPrintable(text.err));
+    // In Persian digits, as the board prints them: 500 × 82,500 Toman.
+    QVERIFY2(QString::fromUtf8(text.out).contains(u"۴۱٬۲۵۰٬۰۰۰"_s), text.out.constData());
+}
+
+void TestPrintMode::leavesDamagedHoldingsAlone() {
+    const QString path = m_home->filePath(u"data/Zolvek/holdings.json"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format":1,"holdings":[{"id":"a")");
+    file.close();
+    const Run run =
+        runZolvek({u"--print"_s, u"--holdings"_s}, m_service->baseUrl().toString(), token);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(u"zolvek: the holdings in "_s), qPrintable(run.err));
+    // Printing moves nothing aside: the file is where it was, as it was.
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+             QStringList{u"holdings.json"_s});
 }
 
 QTEST_GUILESS_MAIN(TestPrintMode)

@@ -19,10 +19,12 @@ struct VersionedJsonFile::Writer {
     quint64 written = 0; // the number of the newest save in the file
 };
 
-VersionedJsonFile::VersionedJsonFile(QString path, QString what, int formatVersion)
+VersionedJsonFile::VersionedJsonFile(QString path, QString what, int formatVersion, bool readOnly)
     : m_path(std::move(path))
     , m_what(std::move(what))
     , m_formatVersion(formatVersion)
+    , m_readOnly(readOnly)
+    , m_writable(!readOnly)
     , m_writer(std::make_shared<Writer>()) {}
 
 std::optional<QByteArray> VersionedJsonFile::read(Problem& problem) {
@@ -70,6 +72,10 @@ void VersionedJsonFile::leaveAlone(const NewerFormat& newer) {
 }
 
 QString VersionedJsonFile::setAside(const QDateTime& now, const FormatError& error) {
+    if (m_readOnly) {
+        LogService::logError(m_what + u" are damaged"_s, error.message());
+        return {};
+    }
     const QString keptAs =
         m_path + u".damaged-"_s + now.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
     if (!QFile::rename(m_path, keptAs)) {

@@ -32,8 +32,9 @@ public:
         QString keptAs; // where a damaged file went
     };
 
-    // what: how the log names the content ("The price alerts").
-    VersionedJsonFile(QString path, QString what, int formatVersion);
+    // what: how the log names the content ("The price alerts"). A read-only file (the print
+    // mode's) moves nothing aside and writes nothing.
+    VersionedJsonFile(QString path, QString what, int formatVersion, bool readOnly = false);
 
     [[nodiscard]] const QString& path() const { return m_path; }
     [[nodiscard]] int formatVersion() const { return m_formatVersion; }
@@ -78,6 +79,7 @@ private:
     QString m_path;
     QString m_what;
     int m_formatVersion;
+    bool m_readOnly;
     bool m_writable = true;
     quint64 m_saves = 0;
     std::shared_ptr<Writer> m_writer;

@@ -1,4 +1,4 @@
-#include "data/holdings/holding.h"
+#include "data/money/holding.h"
 
 namespace {
 

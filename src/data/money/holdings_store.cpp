@@ -1,4 +1,4 @@
-#include "data/holdings/holdings_store.h"
+#include "data/money/holdings_store.h"
 
 #include "utils/json/format_error.h"
 #include "utils/json/linked_map.h"
@@ -74,8 +74,8 @@ QString HoldingsStore::defaultPath() {
            QString::fromLatin1(fileName);
 }
 
-HoldingsStore::HoldingsStore(QString path)
-    : m_file(std::move(path), u"The holdings"_s, formatVersion) {}
+HoldingsStore::HoldingsStore(QString path, bool readOnly)
+    : m_file(std::move(path), u"The holdings"_s, formatVersion, readOnly) {}
 
 QByteArray HoldingsStore::encode(const QList<Holding>& holdings) const {
     JsonList list;

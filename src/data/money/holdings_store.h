@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/holdings/holding.h"
 #include "data/local/versioned_json_file.h"
+#include "data/money/holding.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -20,7 +20,7 @@ public:
     // $XDG_DATA_HOME/Zolvek/holdings.json (QStandardPaths::GenericDataLocation).
     [[nodiscard]] static QString defaultPath();
 
-    explicit HoldingsStore(QString path = defaultPath());
+    explicit HoldingsStore(QString path = defaultPath(), bool readOnly = false);
 
     using Problem = VersionedJsonFile::Problem;
     using Loaded = VersionedJsonFile::Loaded<QList<Holding>>;
