@@ -9,6 +9,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -327,17 +328,30 @@ void TrayItem::withdraw() {
     setShown(false);
 }
 
-void TrayItem::registerWithWatcher() {
+void TrayItem::registerWithWatcher(int attempt) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(QString::fromLatin1(watcherService), watcherPath,
                                        watcherInterface, u"RegisterStatusNotifierItem"_s);
     call << m_serviceName;
     auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* done) {
+            [this, attempt](QDBusPendingCallWatcher* done) {
                 done->deleteLater();
-                // A watcher that left meanwhile, or none at all: the item is not shown.
-                setShown(m_published && !done->isError());
+                if (!m_published)
+                    return;
+                if (!done->isError()) {
+                    setShown(true);
+                    return;
+                }
+                setShown(false);
+                // A watcher that has just taken its name may not serve it yet: ask again a few
+                // times (with none on the bus, the next one to come registers it anyway).
+                if (attempt < maxRegisterAttempts) {
+                    QTimer::singleShot(registerRetryStep * (attempt + 1), this, [this, attempt] {
+                        if (m_published)
+                            registerWithWatcher(attempt + 1);
+                    });
+                }
             });
 }
 

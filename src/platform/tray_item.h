@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class QDBusServiceWatcher;
@@ -58,7 +59,10 @@ Q_SIGNALS:
     void menuEntryChosen(const QString& key);
 
 private:
-    void registerWithWatcher();
+    static constexpr int maxRegisterAttempts = 5;
+    static constexpr std::chrono::milliseconds registerRetryStep{250};
+
+    void registerWithWatcher(int attempt = 0);
     void setShown(bool shown);
 
     QDBusConnection m_bus;

@@ -269,9 +269,7 @@ int printHoldings(const BoardPrintOptions& options, const HistoryAnswer& answer,
             lines.append(QJsonObject{
                 {u"symbol"_s, holding.symbol},
                 {u"amount"_s, holding.amount},
-                {u"price"_s, holding.price == HoldingPrice::price ? u"price"_s
-                             : holding.price == HoldingPrice::buy ? u"buy"_s
-                                                                  : u"sell"_s},
+                {u"price"_s, priceFieldName(holding.price)},
                 {u"value"_s, valuedLine ? QJsonValue(line.value) : QJsonValue(QJsonValue::Null)},
                 {u"share"_s, jsonNumber(line.share)},
                 {u"missing"_s, !valuedLine}});

@@ -177,10 +177,10 @@ private Q_SLOTS:
     void buyAndSellPrices() {
         AlertJudge judge;
         AlertRule buy = lineRule(AlertKind::above, 100);
-        buy.field = AlertField::buy;
+        buy.field = PriceField::buy;
         AlertRule sell = lineRule(AlertKind::above, 100);
         sell.id = u"r2"_s;
-        sell.field = AlertField::sell;
+        sell.field = PriceField::sell;
         QList<AlertRule> rules{buy, sell};
         judge.judge(rules, answer(0, 99 * dollarRate));
         // Price 101, buy 99.99: the buy rule holds; the row has no sell price: not judged.

@@ -20,7 +20,7 @@ QList<AlertRule> someRules() {
     AlertRule line{.id = u"a1"_s,
                    .symbol = u"USD"_s,
                    .kind = AlertKind::above,
-                   .field = AlertField::sell,
+                   .field = PriceField::sell,
                    .unit = CurrencyConvertorType::toman,
                    .line = 90'000.5,
                    .createdAt = now.addDays(-2),

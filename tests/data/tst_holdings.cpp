@@ -44,7 +44,7 @@ const QList<HistoryQuote> quotes{
      .sell = std::nullopt},
 };
 
-Holding holding(const QString& symbol, double amount, HoldingPrice price = HoldingPrice::price) {
+Holding holding(const QString& symbol, double amount, PriceField price = PriceField::price) {
     return {.id = symbol, .symbol = symbol, .amount = amount, .price = price};
 }
 
@@ -77,9 +77,9 @@ private Q_SLOTS:
         QTest::addRow("rials in dollars")
             << holding(u"IRR"_s, 16'500'000) << dollar << 20.0 << dollar;
         QTest::addRow("coins at their sell price")
-            << holding(u"SEKE"_s, 2, HoldingPrice::sell) << toman << 118'800'000.0 << toman;
+            << holding(u"SEKE"_s, 2, PriceField::sell) << toman << 118'800'000.0 << toman;
         QTest::addRow("coins at their buy price in dollars")
-            << holding(u"SEKE"_s, 2, HoldingPrice::buy) << dollar << 121'200'000.0 / 82'500
+            << holding(u"SEKE"_s, 2, PriceField::buy) << dollar << 121'200'000.0 / 82'500
             << dollar;
         QTest::addRow("no rate for the display currency: Toman, as the board")
             << holding(u"USD"_s, 500) << aed << 41'250'000.0 << toman;
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void missingRowsAndPricesAreMarkedAndWorthNothing() {
         const HoldingsValue valued =
             valueHoldings({holding(u"USD"_s, 100), holding(u"GONE"_s, 5),
-                           holding(u"USD"_s, 100, HoldingPrice::buy), holding(u"TMN"_s, 8'250'000)},
+                           holding(u"USD"_s, 100, PriceField::buy), holding(u"TMN"_s, 8'250'000)},
                           quotes, rates(82'500), CurrencyConvertorType::dollar);
         QCOMPARE(valued.total, 200.0);
         QVERIFY(valued.lines[1].rowMissing);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"holdings.json"_s);
         const QList<Holding> holdings{holding(u"USD"_s, 500.25),
-                                      holding(u"SEKE"_s, 2, HoldingPrice::sell)};
+                                      holding(u"SEKE"_s, 2, PriceField::sell)};
         HoldingsStore store(path);
         QVERIFY(await(store.save(holdings)));
         QCOMPARE(HoldingsStore(path).load(now).value, holdings);

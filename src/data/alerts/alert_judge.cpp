@@ -12,19 +12,6 @@ const HistoryQuote* quoteOf(const AlertAnswer& answer, const QString& symbol) {
     return nullptr;
 }
 
-std::optional<double> tomanField(AlertField field, double price, std::optional<double> buy,
-                                 std::optional<double> sell) {
-    switch (field) {
-    case AlertField::price:
-        return price;
-    case AlertField::buy:
-        return buy;
-    case AlertField::sell:
-        return sell;
-    }
-    return std::nullopt;
-}
-
 // A Toman price of the rule's row in the rule's unit with the given rates. The board shows Toman
 // without any rate; every other unit needs its own.
 std::optional<double> inUnit(const AlertRule& rule, std::optional<double> toman,
@@ -72,7 +59,7 @@ std::optional<AlertFiring> judgeMove(AlertRule& rule, double value, const AlertA
     if (point == points.constEnd())
         return std::nullopt;
     const std::optional<double> then =
-        inUnit(rule, tomanField(rule.field, point->price, point->buy, point->sell), point->rates);
+        inUnit(rule, point->of(rule.field), point->rates);
     if (!then || *then == 0)
         return std::nullopt;
     // Once per window; measured both ways, so that a clock set back does not fire it again.
@@ -101,8 +88,7 @@ std::optional<double> AlertJudge::valueOf(const AlertRule& rule, const AlertAnsw
     const HistoryQuote* quote = quoteOf(answer, rule.symbol);
     if (!quote)
         return std::nullopt;
-    return inUnit(rule, tomanField(rule.field, quote->price, quote->buy, quote->sell),
-                  answer.rates);
+    return inUnit(rule, quote->of(rule.field), answer.rates);
 }
 
 void AlertJudge::arm(AlertRule& rule, const AlertAnswer& answer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enum/currency_convertor_type.h"
+#include "data/history/price_history_types.h"
 
 #include <QDateTime>
 #include <QList>
@@ -19,9 +20,6 @@ enum class AlertKind {
     move,
 };
 
-// Which price of the row: registered rows have a buy and a sell price beside the price.
-enum class AlertField { price, buy, sell };
-
 // The way a move rule looks.
 enum class AlertDirection { up, down, either };
 
@@ -37,7 +35,7 @@ struct AlertRule {
     QString id; // stable; names the rule's notification and its line on a chart
     QString symbol;
     AlertKind kind = AlertKind::above;
-    AlertField field = AlertField::price;
+    PriceField field = PriceField::price; // on registered rows, buy or sell may be watched
     CurrencyConvertorType unit = CurrencyConvertorType::toman;
     double line = 0;    // above and below: the line, in `unit`
     double percent = 0; // move: the least move, in percent

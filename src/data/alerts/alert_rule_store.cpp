@@ -18,8 +18,8 @@ using Names = std::array<std::pair<Enum, QLatin1StringView>, N>;
 
 constexpr Names<AlertKind, 3> kindNames{
     {{AlertKind::above, "above"_L1}, {AlertKind::below, "below"_L1}, {AlertKind::move, "move"_L1}}};
-constexpr Names<AlertField, 3> fieldNames{
-    {{AlertField::price, "price"_L1}, {AlertField::buy, "buy"_L1}, {AlertField::sell, "sell"_L1}}};
+constexpr Names<PriceField, 3> fieldNames{
+    {{PriceField::price, "price"_L1}, {PriceField::buy, "buy"_L1}, {PriceField::sell, "sell"_L1}}};
 constexpr Names<AlertDirection, 3> directionNames{{{AlertDirection::up, "up"_L1},
                                                    {AlertDirection::down, "down"_L1},
                                                    {AlertDirection::either, "either"_L1}}};
@@ -44,26 +44,9 @@ Enum valueOf(const Names<Enum, N>& names, const QString& key, const QString& nam
     throw FormatError(u"\"%1\" is \"%2\", which is not one of its values"_s.arg(key, name));
 }
 
-JsonValue member(const LinkedMap& json, const QString& key) {
-    const std::optional<JsonValue> value = json.find(key);
-    if (!value)
-        throw FormatError(u"\"%1\" is missing"_s.arg(key));
-    return *value;
-}
-
-QString text(const LinkedMap& json, const QString& key) {
-    const JsonValue value = member(json, key);
-    if (!value.isString() || value.toString().isEmpty())
-        throw FormatError(u"\"%1\" is not a text"_s.arg(key));
-    return value.toString();
-}
-
-double number(const LinkedMap& json, const QString& key) {
-    const JsonValue value = member(json, key);
-    if (!value.isNumber() || !std::isfinite(value.toDouble()))
-        throw FormatError(u"\"%1\" is not a number"_s.arg(key));
-    return value.toDouble();
-}
+using JsonFields::member;
+using JsonFields::number;
+using JsonFields::text;
 
 QDateTime time(const QString& key, const QString& text) {
     QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
@@ -81,7 +64,7 @@ LinkedMap encodeRule(const AlertRule& rule) {
     json.insert(u"id"_s, rule.id);
     json.insert(u"symbol"_s, rule.symbol);
     json.insert(u"kind"_s, nameOf(kindNames, rule.kind));
-    json.insert(u"field"_s, nameOf(fieldNames, rule.field));
+    json.insert(u"field"_s, priceFieldName(rule.field));
     json.insert(u"unit"_s, CurrencyConvertorTypes::symbol(rule.unit));
     if (rule.isLineRule()) {
         json.insert(u"line"_s, rule.line);
@@ -107,7 +90,10 @@ AlertRule decodeRule(const LinkedMap& json) {
     rule.id = text(json, u"id"_s);
     rule.symbol = text(json, u"symbol"_s);
     rule.kind = valueOf(kindNames, u"kind"_s, text(json, u"kind"_s));
-    rule.field = valueOf(fieldNames, u"field"_s, text(json, u"field"_s));
+    const std::optional<PriceField> field = priceFieldFromName(text(json, u"field"_s));
+    if (!field)
+        throw FormatError(u"\"field\" is not price, buy or sell"_s);
+    rule.field = *field;
     try {
         rule.unit = CurrencyConvertorTypes::fromSymbol(text(json, u"unit"_s));
     } catch (const std::invalid_argument&) {

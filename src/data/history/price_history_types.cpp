@@ -1,5 +1,7 @@
 #include "data/history/price_history_types.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -7,7 +9,46 @@ namespace {
 // A rial is a tenth of a Toman.
 constexpr double rialsPerToman = 10;
 
+std::optional<double> priceOf(PriceField field, double price, std::optional<double> buy,
+                              std::optional<double> sell) {
+    switch (field) {
+    case PriceField::price:
+        return price;
+    case PriceField::buy:
+        return buy;
+    case PriceField::sell:
+        return sell;
+    }
+    return std::nullopt;
+}
+
+constexpr std::array<std::pair<PriceField, QLatin1StringView>, 3> priceFieldNames{{
+    {PriceField::price, "price"_L1},
+    {PriceField::buy, "buy"_L1},
+    {PriceField::sell, "sell"_L1},
+}};
+
 } // namespace
+
+QString priceFieldName(PriceField field) {
+    return priceFieldNames[std::size_t(field)].second;
+}
+
+std::optional<PriceField> priceFieldFromName(const QString& name) {
+    for (const auto& [field, text] : priceFieldNames) {
+        if (text == name)
+            return field;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> HistoryQuote::of(PriceField field) const {
+    return priceOf(field, price, buy, sell);
+}
+
+std::optional<double> HistoryPoint::of(PriceField field) const {
+    return priceOf(field, price, buy, sell);
+}
 
 DisplayRates DisplayRates::fromRateGroups(const RateGroups& rateGroups) {
     DisplayRates rates;

@@ -41,6 +41,14 @@ private:
     std::array<std::optional<double>, 5> m_rates{};
 };
 
+// Which of a row's prices: registered rows have a buy and a sell price beside the price.
+enum class PriceField { price, buy, sell };
+
+// "price", "buy" or "sell", as files keep it.
+[[nodiscard]] QString priceFieldName(PriceField field);
+// The field of that name; nothing for another text.
+[[nodiscard]] std::optional<PriceField> priceFieldFromName(const QString& name);
+
 // One row of one recorded board answer, in Toman.
 struct HistoryQuote {
     QString symbol;
@@ -48,6 +56,9 @@ struct HistoryQuote {
     double price = 0;
     std::optional<double> buy;
     std::optional<double> sell;
+
+    // The price of that field, when the row has it.
+    [[nodiscard]] std::optional<double> of(PriceField field) const;
 
     friend bool operator==(const HistoryQuote&, const HistoryQuote&) = default;
 };
@@ -73,6 +84,9 @@ struct HistoryPoint {
     std::optional<double> buy;
     std::optional<double> sell;
     DisplayRates rates;
+
+    // The price of that field, when the row had it.
+    [[nodiscard]] std::optional<double> of(PriceField field) const;
 };
 
 // Open, high, low and close of one value over a candle.

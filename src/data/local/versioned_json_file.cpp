@@ -10,9 +10,35 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cmath>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
+
+namespace JsonFields {
+
+JsonValue member(const LinkedMap& json, const QString& key) {
+    const std::optional<JsonValue> value = json.find(key);
+    if (!value)
+        throw FormatError(u"\"%1\" is missing"_s.arg(key));
+    return *value;
+}
+
+QString text(const LinkedMap& json, const QString& key) {
+    const JsonValue value = member(json, key);
+    if (!value.isString() || value.toString().isEmpty())
+        throw FormatError(u"\"%1\" is not a text"_s.arg(key));
+    return value.toString();
+}
+
+double number(const LinkedMap& json, const QString& key) {
+    const JsonValue value = member(json, key);
+    if (!value.isNumber() || !std::isfinite(value.toDouble()))
+        throw FormatError(u"\"%1\" is not a number"_s.arg(key));
+    return value.toDouble();
+}
+
+} // namespace JsonFields
 
 struct VersionedJsonFile::Writer {
     std::mutex mutex;

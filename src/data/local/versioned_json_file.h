@@ -11,6 +11,15 @@
 
 #include <memory>
 
+// Reading the members of such a file's objects; each throws FormatError naming the member.
+namespace JsonFields {
+[[nodiscard]] JsonValue member(const LinkedMap& json, const QString& key);
+// A text that is not empty.
+[[nodiscard]] QString text(const LinkedMap& json, const QString& key);
+// A finite number.
+[[nodiscard]] double number(const LinkedMap& json, const QString& key);
+} // namespace JsonFields
+
 // A file of the person's own data in JSON (their alerts, their holdings): an object with a
 // "format" version, written atomically (the old content or the new, never a mix), saves in order
 // (when they overlap the newest wins). Reading it tells apart a file to set aside (damaged: kept

@@ -14,15 +14,15 @@ ConversionPrices::ConversionPrices(const QList<HistoryQuote>& quotes, const Disp
 }
 
 std::optional<double> ConversionPrices::tomanPrice(const QString& symbol,
-                                                   HoldingPrice which) const {
+                                                   PriceField which) const {
     const QString key = symbol.toUpper();
     if (const auto row = m_rows.constFind(key); row != m_rows.constEnd()) {
         switch (which) {
-        case HoldingPrice::price:
+        case PriceField::price:
             return row->price;
-        case HoldingPrice::buy:
+        case PriceField::buy:
             return row->buy;
-        case HoldingPrice::sell:
+        case PriceField::sell:
             return row->sell;
         }
     }
@@ -38,8 +38,8 @@ bool ConversionPrices::knows(const QString& symbol) const {
 }
 
 std::optional<double> ConversionPrices::convert(double amount, const QString& from,
-                                                const QString& to, HoldingPrice fromPrice,
-                                                HoldingPrice toPrice) const {
+                                                const QString& to, PriceField fromPrice,
+                                                PriceField toPrice) const {
     const std::optional<double> tomanFrom = tomanPrice(from, fromPrice);
     const std::optional<double> tomanTo = tomanPrice(to, toPrice);
     if (!tomanFrom || !tomanTo || *tomanTo == 0)

@@ -20,14 +20,14 @@ public:
     // Toman per unit of the symbol (letter case aside), or nothing for a symbol it does not know
     // or a price the row does not have.
     [[nodiscard]] std::optional<double> tomanPrice(const QString& symbol,
-                                                   HoldingPrice which = HoldingPrice::price) const;
+                                                   PriceField which = PriceField::price) const;
     [[nodiscard]] bool knows(const QString& symbol) const;
 
     // amount of `from` in units of `to`; nothing when either price is unknown or `to` costs 0.
     [[nodiscard]] std::optional<double> convert(double amount, const QString& from,
                                                 const QString& to,
-                                                HoldingPrice fromPrice = HoldingPrice::price,
-                                                HoldingPrice toPrice = HoldingPrice::price) const;
+                                                PriceField fromPrice = PriceField::price,
+                                                PriceField toPrice = PriceField::price) const;
 
 private:
     QHash<QString, HistoryQuote> m_rows;        // by upper-case symbol

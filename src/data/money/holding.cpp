@@ -2,19 +2,6 @@
 
 namespace {
 
-std::optional<double> tomanPrice(HoldingPrice which, double price, std::optional<double> buy,
-                                 std::optional<double> sell) {
-    switch (which) {
-    case HoldingPrice::price:
-        return price;
-    case HoldingPrice::buy:
-        return buy;
-    case HoldingPrice::sell:
-        return sell;
-    }
-    return std::nullopt;
-}
-
 // Toman per display unit; the Toman itself is 1 whatever the rate groups say.
 double rateOf(const DisplayRates& rates, CurrencyConvertorType unit) {
     return unit == CurrencyConvertorType::toman ? 1.0 : rates.rate(unit).value_or(1.0);
@@ -42,8 +29,7 @@ HoldingsValue valueHoldings(const QList<Holding>& holdings, const QList<HistoryQ
             result.lines.append(line);
             continue;
         }
-        const std::optional<double> toman =
-            tomanPrice(holding.price, quote->price, quote->buy, quote->sell);
+        const std::optional<double> toman = quote->of(holding.price);
         if (!toman) {
             line.priceMissing = true;
             result.lines.append(line);
@@ -57,7 +43,7 @@ HoldingsValue valueHoldings(const QList<Holding>& holdings, const QList<HistoryQ
         const std::optional<double> tomanThen =
             point == dayAgo.constEnd()
                 ? std::nullopt
-                : tomanPrice(holding.price, point->price, point->buy, point->sell);
+                : point->of(holding.price);
         // The value then, in the same unit with the rates of then.
         if (tomanThen &&
             (result.unit == CurrencyConvertorType::toman || point->rates.rate(result.unit))) {

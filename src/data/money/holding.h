@@ -9,16 +9,13 @@
 
 #include <optional>
 
-// Which price of its row values a holding: registered rows have a buy and a sell price.
-enum class HoldingPrice { price, buy, sell };
-
 // An amount of one board row that the person holds, in the row's own unit ("500 US dollar",
 // "0.05 Bitcoin").
 struct Holding {
     QString id;
     QString symbol;
     double amount = 0;
-    HoldingPrice price = HoldingPrice::price;
+    PriceField price = PriceField::price; // on registered rows, buy or sell may value it
 
     friend bool operator==(const Holding&, const Holding&) = default;
 };

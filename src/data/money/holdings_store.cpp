@@ -13,25 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<std::pair<HoldingPrice, QLatin1StringView>, 3> priceNames{{
-    {HoldingPrice::price, "price"_L1},
-    {HoldingPrice::buy, "buy"_L1},
-    {HoldingPrice::sell, "sell"_L1},
-}};
-
-JsonValue member(const LinkedMap& json, const QString& key) {
-    const std::optional<JsonValue> value = json.find(key);
-    if (!value)
-        throw FormatError(u"\"%1\" is missing"_s.arg(key));
-    return *value;
-}
-
-QString text(const LinkedMap& json, const QString& key) {
-    const JsonValue value = member(json, key);
-    if (!value.isString() || value.toString().isEmpty())
-        throw FormatError(u"\"%1\" is not a text"_s.arg(key));
-    return value.toString();
-}
+using JsonFields::member;
+using JsonFields::text;
 
 Holding decodeHolding(const LinkedMap& json) {
     Holding holding;
@@ -42,11 +25,10 @@ Holding decodeHolding(const LinkedMap& json) {
         throw FormatError(u"\"amount\" is not a positive number"_s);
     holding.amount = amount.toDouble();
     const QString price = text(json, u"price"_s);
-    const auto named = std::find_if(priceNames.cbegin(), priceNames.cend(),
-                                    [&price](const auto& each) { return each.second == price; });
-    if (named == priceNames.cend())
+    const std::optional<PriceField> field = priceFieldFromName(price);
+    if (!field)
         throw FormatError(u"\"price\" is \"%1\", not price, buy or sell"_s.arg(price));
-    holding.price = named->first;
+    holding.price = *field;
     return holding;
 }
 
@@ -85,7 +67,7 @@ QByteArray HoldingsStore::encode(const QList<Holding>& holdings) const {
         json.insert(u"id"_s, holding.id);
         json.insert(u"symbol"_s, holding.symbol);
         json.insert(u"amount"_s, holding.amount);
-        json.insert(u"price"_s, QString(priceNames[std::size_t(holding.price)].second));
+        json.insert(u"price"_s, priceFieldName(holding.price));
         list.append(std::move(json));
     }
     LinkedMap members;

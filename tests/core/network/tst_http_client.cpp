@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -359,11 +360,22 @@ private Q_SLOTS:
         auto client = clientFor(server.origin());
         const auto counting = std::make_shared<CountingInterceptor>();
         client->addInterceptor(counting);
-        // Every worker thread kept busy, so the answer waits there to be decoded.
+        // Every worker thread kept busy, so the answer waits there to be decoded. The blockers
+        // are known to run before the request goes out (a worker still finishing an earlier job
+        // would leave one queued), and they share the semaphores, which outlive this function.
         QThreadPool* pool = QThreadPool::globalInstance();
-        QSemaphore release;
-        for (int i = 0; i < pool->maxThreadCount(); ++i)
-            pool->start([&release] { release.acquire(); });
+        const int workers = pool->maxThreadCount();
+        const auto started = std::make_shared<QSemaphore>();
+        const auto release = std::make_shared<QSemaphore>();
+        for (int i = 0; i < workers; ++i) {
+            pool->start([started, release] {
+                started->release();
+                release->acquire();
+            });
+        }
+        // A check that fails below must not leave them blocked: the program could not end.
+        auto unblock = qScopeGuard([release, workers] { release->release(workers); });
+        QVERIFY(started->tryAcquire(workers, 10'000));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^--> GET "_s));
         HttpRequest request;
         request.path = u"/p"_s;
@@ -372,7 +384,8 @@ private Q_SLOTS:
         QTest::qWait(200);
 
         client.reset();
-        release.release(pool->maxThreadCount());
+        unblock.dismiss();
+        release->release(workers);
         const Outcome outcome = QCoro::waitFor(std::move(task));
         QVERIFY2(outcome.failure, "the answer of a destroyed client was delivered");
         QCOMPARE(outcome.failure->kind(), HttpFailure::Kind::cancel);
