@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zolvek.Core
+
+// Asks before the price history is emptied: what will be lost, "Forget" and "Cancel". Cancel
+// has the keyboard's focus when it opens, so that Enter alone never deletes anything; Escape
+// and a press outside cancel. A Dialog, whose title names it for a screen reader.
+Dialog {
+    id: dialog
+
+    // What had the keyboard's focus when the dialog opened; it gets it back when cancelled.
+    property Item _focusBeforeOpened: null
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 2 * AppDimens.space44 : 0, AppDimens.space44 * 12)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    title: L10n.forgetHistoryQuestion
+
+    onAboutToShow: {
+        const window = dialog.parent ? dialog.parent.Window.window : null
+        dialog._focusBeforeOpened = window ? window.activeFocusItem : null
+    }
+    onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
+    onRejected: {
+        if (dialog._focusBeforeOpened)
+            dialog._focusBeforeOpened.forceActiveFocus(Qt.OtherFocusReason)
+        dialog._focusBeforeOpened = null
+    }
+    onAccepted: dialog._focusBeforeOpened = null
+
+    contentItem: Label {
+        objectName: "forgetHistoryDetail"
+        text: L10n.forgetHistoryDetail
+        wrapMode: Text.Wrap
+        font.pixelSize: AppDimens.fontSize14
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            id: cancelButton
+
+            objectName: "cancelForgetButton"
+            text: L10n.cancel
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+        }
+        Button {
+            objectName: "confirmForgetButton"
+            text: L10n.forget
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+        }
+    }
+}
