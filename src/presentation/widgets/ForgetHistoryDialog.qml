@@ -23,6 +23,11 @@ Dialog {
     onAboutToShow: {
         const window = dialog.parent ? dialog.parent.Window.window : null
         dialog._focusBeforeOpened = window ? window.activeFocusItem : null
+        // The title names the dialog for a screen reader only when one was running as the
+        // dialog was made: named here, whenever it opens, in the language shown.
+        const frame = dialog.contentItem ? dialog.contentItem.parent : null
+        if (frame)
+            frame.Accessible.name = dialog.title
     }
     onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
     onRejected: {
@@ -32,8 +37,21 @@ Dialog {
     }
     onAccepted: dialog._focusBeforeOpened = null
 
-    contentItem: Label {
+    // A header of its own, without eliding: the style's title header, like any eliding one,
+    // makes the dialog's height depend on itself.
+    header: Label {
+        objectName: "forgetHistoryTitle"
+        Accessible.ignored: true
+        text: dialog.title
+        padding: AppDimens.space20
+        bottomPadding: 0
+        font.pixelSize: AppDimens.fontSize18
+        font.bold: true
+    }
+
+    Label {
         objectName: "forgetHistoryDetail"
+        width: dialog.availableWidth
         text: L10n.forgetHistoryDetail
         wrapMode: Text.Wrap
         font.pixelSize: AppDimens.fontSize14
