@@ -57,14 +57,21 @@ Dialog {
         font.pixelSize: AppDimens.fontSize14
     }
 
-    footer: DialogButtonBox {
+    // The buttons at the end of the line, the confirming one last; their own handlers, not
+    // button-box roles, accept or reject.
+    footer: RowLayout {
+        spacing: AppDimens.space8
+
+        Item {
+            Layout.fillWidth: true
+        }
         Button {
             id: cancelButton
 
             objectName: "cancelForgetButton"
             text: L10n.cancel
             flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: dialog.reject()
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
         }
@@ -72,9 +79,12 @@ Dialog {
             objectName: "confirmForgetButton"
             text: L10n.forget
             flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: dialog.accept()
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
+        }
+        Item {
+            Layout.preferredWidth: AppDimens.space8
         }
     }
 }
