@@ -106,6 +106,17 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("noProgramForAddress"),
             QT_TRID_NOOP("historyUnavailable"),
             QT_TRID_NOOP("boardListName"),
+            QT_TRID_NOOP("dayChangePercent"),
+            QT_TRID_NOOP("dayChangeUp"),
+            QT_TRID_NOOP("dayChangeDown"),
+            QT_TRID_NOOP("dayChangeUnchanged"),
+            QT_TRID_NOOP("forgetHistory"),
+            QT_TRID_NOOP("forgetHistoryQuestion"),
+            QT_TRID_NOOP("forgetHistoryDetail"),
+            QT_TRID_NOOP("forget"),
+            QT_TRID_NOOP("cancel"),
+            QT_TRID_NOOP("historyForgotten"),
+            QT_TRID_NOOP("historyNotForgotten"),
         };
         QStringList result;
         for (const char* id : list)

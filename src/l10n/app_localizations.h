@@ -95,6 +95,28 @@ public:
     [[nodiscard]] QString historyUnavailable() const { return m_texts[idHistoryUnavailable]; }
     // The board's list of rows, as a screen reader names it.
     [[nodiscard]] QString boardListName() const { return m_texts[idBoardListName]; }
+    // A row's change over 24 hours: "%1" is the number, written as the interface writes numbers.
+    [[nodiscard]] QString dayChangePercent() const { return m_texts[idDayChangePercent]; }
+    // What a screen reader says of a rise over 24 hours: "%1" is the number.
+    [[nodiscard]] QString dayChangeUp() const { return m_texts[idDayChangeUp]; }
+    // What a screen reader says of a fall over 24 hours: "%1" is the number.
+    [[nodiscard]] QString dayChangeDown() const { return m_texts[idDayChangeDown]; }
+    // What a screen reader says of a row whose price is as it was 24 hours ago.
+    [[nodiscard]] QString dayChangeUnchanged() const { return m_texts[idDayChangeUnchanged]; }
+    // The side menu's entry that empties the price history.
+    [[nodiscard]] QString forgetHistory() const { return m_texts[idForgetHistory]; }
+    // The title of the confirmation before the price history is emptied.
+    [[nodiscard]] QString forgetHistoryQuestion() const { return m_texts[idForgetHistoryQuestion]; }
+    // What the confirmation says will be lost.
+    [[nodiscard]] QString forgetHistoryDetail() const { return m_texts[idForgetHistoryDetail]; }
+    // The confirmation's button that empties the price history.
+    [[nodiscard]] QString forget() const { return m_texts[idForget]; }
+    // The confirmation's button that leaves everything as it was.
+    [[nodiscard]] QString cancel() const { return m_texts[idCancel]; }
+    // The notice once the price history has been emptied.
+    [[nodiscard]] QString historyForgotten() const { return m_texts[idHistoryForgotten]; }
+    // The notice when the price history could not be emptied.
+    [[nodiscard]] QString historyNotForgotten() const { return m_texts[idHistoryNotForgotten]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -178,6 +200,17 @@ private:
         idNoProgramForAddress,
         idHistoryUnavailable,
         idBoardListName,
+        idDayChangePercent,
+        idDayChangeUp,
+        idDayChangeDown,
+        idDayChangeUnchanged,
+        idForgetHistory,
+        idForgetHistoryQuestion,
+        idForgetHistoryDetail,
+        idForget,
+        idCancel,
+        idHistoryForgotten,
+        idHistoryNotForgotten,
         messageCount
     };
 

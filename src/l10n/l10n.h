@@ -81,6 +81,17 @@ class L10n : public QObject {
     Q_PROPERTY(QString noProgramForAddress READ noProgramForAddress NOTIFY languageChanged)
     Q_PROPERTY(QString historyUnavailable READ historyUnavailable NOTIFY languageChanged)
     Q_PROPERTY(QString boardListName READ boardListName NOTIFY languageChanged)
+    Q_PROPERTY(QString dayChangePercent READ dayChangePercent NOTIFY languageChanged)
+    Q_PROPERTY(QString dayChangeUp READ dayChangeUp NOTIFY languageChanged)
+    Q_PROPERTY(QString dayChangeDown READ dayChangeDown NOTIFY languageChanged)
+    Q_PROPERTY(QString dayChangeUnchanged READ dayChangeUnchanged NOTIFY languageChanged)
+    Q_PROPERTY(QString forgetHistory READ forgetHistory NOTIFY languageChanged)
+    Q_PROPERTY(QString forgetHistoryQuestion READ forgetHistoryQuestion NOTIFY languageChanged)
+    Q_PROPERTY(QString forgetHistoryDetail READ forgetHistoryDetail NOTIFY languageChanged)
+    Q_PROPERTY(QString forget READ forget NOTIFY languageChanged)
+    Q_PROPERTY(QString cancel READ cancel NOTIFY languageChanged)
+    Q_PROPERTY(QString historyForgotten READ historyForgotten NOTIFY languageChanged)
+    Q_PROPERTY(QString historyNotForgotten READ historyNotForgotten NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -168,6 +179,19 @@ public:
     [[nodiscard]] QString noProgramForAddress() const { return m_catalogue->noProgramForAddress(); }
     [[nodiscard]] QString historyUnavailable() const { return m_catalogue->historyUnavailable(); }
     [[nodiscard]] QString boardListName() const { return m_catalogue->boardListName(); }
+    [[nodiscard]] QString dayChangePercent() const { return m_catalogue->dayChangePercent(); }
+    [[nodiscard]] QString dayChangeUp() const { return m_catalogue->dayChangeUp(); }
+    [[nodiscard]] QString dayChangeDown() const { return m_catalogue->dayChangeDown(); }
+    [[nodiscard]] QString dayChangeUnchanged() const { return m_catalogue->dayChangeUnchanged(); }
+    [[nodiscard]] QString forgetHistory() const { return m_catalogue->forgetHistory(); }
+    [[nodiscard]] QString forgetHistoryQuestion() const {
+        return m_catalogue->forgetHistoryQuestion();
+    }
+    [[nodiscard]] QString forgetHistoryDetail() const { return m_catalogue->forgetHistoryDetail(); }
+    [[nodiscard]] QString forget() const { return m_catalogue->forget(); }
+    [[nodiscard]] QString cancel() const { return m_catalogue->cancel(); }
+    [[nodiscard]] QString historyForgotten() const { return m_catalogue->historyForgotten(); }
+    [[nodiscard]] QString historyNotForgotten() const { return m_catalogue->historyNotForgotten(); }
 
 Q_SIGNALS:
     void languageChanged();

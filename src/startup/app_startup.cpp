@@ -148,7 +148,18 @@ void AppStartup::onWindowCreated(QQuickWindow* window) {
     // The price history's file is opened on its own thread, and only once the first frame is
     // out: nothing of it may delay the window.
     FrameScheduler::afterNextFrame([] {
-        if (serviceRegistry().isRegistered<PriceHistoryStore>())
-            serviceRegistry().get<PriceHistoryStore>()->open();
+        if (!serviceRegistry().isRegistered<PriceHistoryStore>())
+            return;
+        const std::shared_ptr<PriceHistoryStore> history =
+            serviceRegistry().get<PriceHistoryStore>();
+        // The store reports a problem once per run; a history that cannot be used is said once
+        // in a notice (the log has its reason).
+        QObject::connect(history.get(), &PriceHistoryStore::problemFound, history.get(),
+                         [](HistoryProblem problem) {
+                             if (problem == HistoryProblem::unavailable)
+                                 Utils::showSnackBar(
+                                     L10n::instance().localizations()->historyUnavailable());
+                         });
+        history->open();
     });
 }

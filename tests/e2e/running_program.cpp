@@ -45,7 +45,7 @@ bool RunningProgram::startService(QString* error) {
     qputenv("HOME", m_home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(u"config"_s).toLocal8Bit());
     // The program records its price history there: never in the user's data.
-    qputenv("XDG_DATA_HOME", m_home.filePath(u"data"_s).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
 

@@ -31,6 +31,8 @@ public:
     // During the last start, rows were on screen while the board's first request still ran.
     [[nodiscard]] bool rowsShownDuringTheFirstRequest() const { return m_rowsWhileLoading; }
 
+    // The program's XDG_DATA_HOME (its price history below it), there before start().
+    [[nodiscard]] QString dataHome() const { return m_home.filePath(QStringLiteral("data")); }
     [[nodiscard]] DemoServiceProcess& service() const { return *m_service; }
     [[nodiscard]] QQuickWindow* window() const;
     [[nodiscard]] CurrencyBoardPageController* board() const;

@@ -4,6 +4,8 @@
 // a fixed meaning work, and every control has a role and a name that the program takes from the
 // catalogue of the language shown (or from the service).
 
+#include "core/service_registry/service_registry.h"
+#include "data/history/price_history_store.h"
 #include "l10n/app_localizations.h"
 #include "platform/app_locale.h"
 #include "platform/controller_registry.h"
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void theFocusedShareButtonIsClearOfTheFixedHeader();
     void theFocusedRowIsClearOfTheFadeAndTheAddButton();
     void noticesAreInTheReaderTreeOnlyWhileShown();
+    void forgettingThePriceHistoryFromTheMenu();
     void everyControlHasARoleAndANameInEveryLanguage_data();
     void everyControlHasARoleAndANameInEveryLanguage();
 
@@ -126,6 +129,11 @@ private:
     // Every notice (a notification, which screen readers speak as it appears) in the window's
     // accessibility tree, by its name.
     [[nodiscard]] QStringList noticesInTheReaderTree() const;
+
+    // The day's changes the rows show, by their texts; empty when none shows.
+    [[nodiscard]] QStringList shownDayChanges() const;
+    // The names of the dialogs on screen, as a screen reader reads them.
+    [[nodiscard]] QStringList dialogsInTheReaderTree() const;
 
     // What an item's accessible interface offers, or why it offers nothing.
     [[nodiscard]] QString readerProblem(QQuickItem* item, const AppLocalizations& catalogue) const;
@@ -308,7 +316,8 @@ void TestKeyboardAndReader::tabVisitsEveryControlOnceAndComesBack_data() {
     QTest::addRow("menu") << Place::Menu
                           << QStringList{u"languageField"_s,  u"currencyField"_s,
                                          u"aboutUsEntry"_s,   u"termsAndConditionsEntry"_s,
-                                         u"contactUsEntry"_s, u"closeMenuButton"_s};
+                                         u"contactUsEntry"_s, u"forgetHistoryEntry"_s,
+                                         u"closeMenuButton"_s};
     QTest::addRow("sheet") << Place::Sheet
                            << QStringList{u"sheetList"_s, u"customButtonControl"_s,
                                           u"sheetClose"_s};
@@ -526,6 +535,81 @@ QStringList TestKeyboardAndReader::noticesInTheReaderTree() const {
     };
     walk(QAccessible::queryAccessibleInterface(window()), 0);
     return notices;
+}
+
+QStringList TestKeyboardAndReader::shownDayChanges() const {
+    QStringList changes;
+    const auto items = Ui::visibleItems(window());
+    for (QQuickItem* shown : items) {
+        if (shown->objectName() == u"dayChange"_s)
+            changes << shown->property("text").toString();
+    }
+    return changes;
+}
+
+QStringList TestKeyboardAndReader::dialogsInTheReaderTree() const {
+    QStringList dialogs;
+    const auto items = Ui::visibleItems(window());
+    for (QQuickItem* shown : items) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(shown);
+        if (reader && reader->role() == QAccessible::Dialog)
+            dialogs << reader->text(QAccessible::Name);
+    }
+    return dialogs;
+}
+
+// A day's history recorded through the program's own store (every price 1 % lower a day ago)
+// gives the rows a change; the side menu's entry, from the keyboard, asks first (Escape
+// cancels), then forgets: the changes go, the notice is shown and spoken, the store is empty.
+void TestKeyboardAndReader::forgettingThePriceHistoryFromTheMenu() {
+    goTo(Place::Board);
+    CurrencyBoardPageController* board = m_program->board();
+    const std::shared_ptr<PriceHistoryStore> history = serviceRegistry().get<PriceHistoryStore>();
+    QCOMPARE(QCoro::waitFor(history->opened()), HistoryProblem::none);
+    HistoryAnswer dayAgo = HistoryAnswer::fromBoard(QDateTime::currentDateTimeUtc().addDays(-1),
+                                                    board->boardCurrencies(), board->rateGroups());
+    QStringList symbols;
+    for (HistoryQuote& quote : dayAgo.quotes) {
+        quote.price = quote.price / 1.01;
+        symbols << quote.symbol;
+    }
+    QVERIFY(QCoro::waitFor(history->record(dayAgo)));
+    QSignalSpy read(board, &CurrencyBoardPageController::dayChangesRead);
+    board->pullToRefresh();
+    QTRY_COMPARE(read.size(), 1);
+    // Prices of the demo service move a little between answers: a rise of about 1 %.
+    const auto risesShown = [this] {
+        const QStringList changes = shownDayChanges();
+        return std::any_of(changes.cbegin(), changes.cend(),
+                           [](const QString& text) { return text.startsWith(u"\u25B2 "_s); });
+    };
+    QTRY_VERIFY(risesShown());
+
+    key(Qt::Key_F10);
+    QTRY_VERIFY(menuOpenAtRest());
+    QTRY_COMPARE(focusStop(), u"languageField"_s);
+    for (int step = 0; step < 5; ++step)
+        key(Qt::Key_Tab);
+    QCOMPARE(focusStop(), u"forgetHistoryEntry"_s);
+    key(Qt::Key_Return);
+    QTRY_COMPARE(focusStop(), u"cancelForgetButton"_s);
+    QCOMPARE(dialogsInTheReaderTree(), QStringList{u"Forget the price history?"_s});
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(dialogsInTheReaderTree().isEmpty());
+    QTRY_COMPARE(focusStop(), u"forgetHistoryEntry"_s);
+    QVERIFY(menuOpenAtRest());
+    QVERIFY(!QCoro::waitFor(history->nearest(symbols, dayAgo.receivedAt)).isEmpty());
+
+    key(Qt::Key_Return);
+    QTRY_COMPARE(focusStop(), u"cancelForgetButton"_s);
+    key(Qt::Key_Tab);
+    QCOMPARE(focusStop(), u"confirmForgetButton"_s);
+    key(Qt::Key_Return);
+    QTRY_VERIFY(!item(u"sideMenu"_s));
+    QTRY_VERIFY(item(u"historyForgottenNotice"_s));
+    QTRY_VERIFY(noticesInTheReaderTree().contains(u"Price history forgotten"_s));
+    QTRY_VERIFY(shownDayChanges().isEmpty());
+    QVERIFY(QCoro::waitFor(history->nearest(symbols, dayAgo.receivedAt)).isEmpty());
 }
 
 void TestKeyboardAndReader::boardTabOrderFollowsTheReadingOrder_data() {

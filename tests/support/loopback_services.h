@@ -26,12 +26,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-// HOME and XDG_CONFIG_HOME in a temporary folder for the whole run.
+// HOME, XDG_CONFIG_HOME and XDG_DATA_HOME in a temporary folder for the whole run.
 class TemporaryHome {
 public:
     TemporaryHome() {
         qputenv("HOME", QFile::encodeName(m_home.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+        // The price history too: never the user's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
     }
 
 private:

@@ -264,5 +264,49 @@
         <source>Currency rates</source>
         <translation>أسعار العملات</translation>
     </message>
+    <message id="dayChangePercent">
+        <source>%1 %</source>
+        <translation>%1٪</translation>
+    </message>
+    <message id="dayChangeUp">
+        <source>up %1 percent in 24 hours</source>
+        <translation>ارتفاع %1 بالمئة خلال 24 ساعة</translation>
+    </message>
+    <message id="dayChangeDown">
+        <source>down %1 percent in 24 hours</source>
+        <translation>انخفاض %1 بالمئة خلال 24 ساعة</translation>
+    </message>
+    <message id="dayChangeUnchanged">
+        <source>unchanged in 24 hours</source>
+        <translation>دون تغيير خلال 24 ساعة</translation>
+    </message>
+    <message id="forgetHistory">
+        <source>Forget price history</source>
+        <translation>مسح سجل الأسعار</translation>
+    </message>
+    <message id="forgetHistoryQuestion">
+        <source>Forget the price history?</source>
+        <translation>هل تريد مسح سجل الأسعار؟</translation>
+    </message>
+    <message id="forgetHistoryDetail">
+        <source>Every price recorded on this computer will be deleted. The change over 24 hours disappears from the board until new prices have been recorded for a day.</source>
+        <translation>ستُحذف كل الأسعار المسجلة على هذا الحاسوب. ويختفي التغير خلال 24 ساعة من اللوحة حتى تُسجَّل أسعار جديدة ليوم كامل.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>امسح</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="historyForgotten">
+        <source>Price history forgotten</source>
+        <translation>تم مسح سجل الأسعار</translation>
+    </message>
+    <message id="historyNotForgotten">
+        <source>The price history could not be forgotten</source>
+        <translation>تعذّر مسح سجل الأسعار</translation>
+    </message>
 </context>
 </TS>

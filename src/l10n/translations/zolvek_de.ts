@@ -252,5 +252,49 @@
         <source>Currency rates</source>
         <translation>Wechselkurse</translation>
     </message>
+    <message id="dayChangePercent">
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message id="dayChangeUp">
+        <source>up %1 percent in 24 hours</source>
+        <translation>um %1 Prozent gestiegen in 24 Stunden</translation>
+    </message>
+    <message id="dayChangeDown">
+        <source>down %1 percent in 24 hours</source>
+        <translation>um %1 Prozent gefallen in 24 Stunden</translation>
+    </message>
+    <message id="dayChangeUnchanged">
+        <source>unchanged in 24 hours</source>
+        <translation>unverändert in 24 Stunden</translation>
+    </message>
+    <message id="forgetHistory">
+        <source>Forget price history</source>
+        <translation>Preisverlauf löschen</translation>
+    </message>
+    <message id="forgetHistoryQuestion">
+        <source>Forget the price history?</source>
+        <translation>Preisverlauf löschen?</translation>
+    </message>
+    <message id="forgetHistoryDetail">
+        <source>Every price recorded on this computer will be deleted. The change over 24 hours disappears from the board until new prices have been recorded for a day.</source>
+        <translation>Alle auf diesem Computer aufgezeichneten Preise werden gelöscht. Die Veränderung über 24 Stunden verschwindet von der Tafel, bis wieder einen Tag lang Preise aufgezeichnet wurden.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="historyForgotten">
+        <source>Price history forgotten</source>
+        <translation>Preisverlauf gelöscht</translation>
+    </message>
+    <message id="historyNotForgotten">
+        <source>The price history could not be forgotten</source>
+        <translation>Der Preisverlauf konnte nicht gelöscht werden</translation>
+    </message>
 </context>
 </TS>

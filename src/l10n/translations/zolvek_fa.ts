@@ -249,5 +249,49 @@
         <source>Currency rates</source>
         <translation>نرخ ارزها</translation>
     </message>
+    <message id="dayChangePercent">
+        <source>%1 %</source>
+        <translation>%1٪</translation>
+    </message>
+    <message id="dayChangeUp">
+        <source>up %1 percent in 24 hours</source>
+        <translation>%1 درصد افزایش در ۲۴ ساعت</translation>
+    </message>
+    <message id="dayChangeDown">
+        <source>down %1 percent in 24 hours</source>
+        <translation>%1 درصد کاهش در ۲۴ ساعت</translation>
+    </message>
+    <message id="dayChangeUnchanged">
+        <source>unchanged in 24 hours</source>
+        <translation>بدون تغییر در ۲۴ ساعت</translation>
+    </message>
+    <message id="forgetHistory">
+        <source>Forget price history</source>
+        <translation>پاک کردن تاریخچهٔ قیمت‌ها</translation>
+    </message>
+    <message id="forgetHistoryQuestion">
+        <source>Forget the price history?</source>
+        <translation>تاریخچهٔ قیمت‌ها پاک شود؟</translation>
+    </message>
+    <message id="forgetHistoryDetail">
+        <source>Every price recorded on this computer will be deleted. The change over 24 hours disappears from the board until new prices have been recorded for a day.</source>
+        <translation>همهٔ قیمت‌هایی که روی این رایانه ثبت شده‌اند حذف می‌شوند. تغییر ۲۴ ساعته از تابلو ناپدید می‌شود تا وقتی که قیمت‌های تازه یک روز ثبت شوند.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>پاک کن</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message id="historyForgotten">
+        <source>Price history forgotten</source>
+        <translation>تاریخچهٔ قیمت‌ها پاک شد</translation>
+    </message>
+    <message id="historyNotForgotten">
+        <source>The price history could not be forgotten</source>
+        <translation>تاریخچهٔ قیمت‌ها پاک نشد</translation>
+    </message>
 </context>
 </TS>

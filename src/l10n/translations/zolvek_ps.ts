@@ -252,5 +252,49 @@
         <source>Currency rates</source>
         <translation>د اسعارو نرخونه</translation>
     </message>
+    <message id="dayChangePercent">
+        <source>%1 %</source>
+        <translation>%1٪</translation>
+    </message>
+    <message id="dayChangeUp">
+        <source>up %1 percent in 24 hours</source>
+        <translation>په ۲۴ ساعتونو کې %1 سلنه لوړوالی</translation>
+    </message>
+    <message id="dayChangeDown">
+        <source>down %1 percent in 24 hours</source>
+        <translation>په ۲۴ ساعتونو کې %1 سلنه ټیټوالی</translation>
+    </message>
+    <message id="dayChangeUnchanged">
+        <source>unchanged in 24 hours</source>
+        <translation>په ۲۴ ساعتونو کې بې بدلونه</translation>
+    </message>
+    <message id="forgetHistory">
+        <source>Forget price history</source>
+        <translation>د بیو تاریخچه پاکول</translation>
+    </message>
+    <message id="forgetHistoryQuestion">
+        <source>Forget the price history?</source>
+        <translation>د بیو تاریخچه پاکه شي؟</translation>
+    </message>
+    <message id="forgetHistoryDetail">
+        <source>Every price recorded on this computer will be deleted. The change over 24 hours disappears from the board until new prices have been recorded for a day.</source>
+        <translation>په دې کمپیوټر کې ثبت شوې ټولې بیې به ړنګې شي. د ۲۴ ساعتونو بدلون به له تختې ورک وي تر هغه چې نوې بیې د یوې ورځې لپاره ثبت شي.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>پاک یې کړه</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>لغوه کول</translation>
+    </message>
+    <message id="historyForgotten">
+        <source>Price history forgotten</source>
+        <translation>د بیو تاریخچه پاکه شوه</translation>
+    </message>
+    <message id="historyNotForgotten">
+        <source>The price history could not be forgotten</source>
+        <translation>د بیو تاریخچه پاکه نه شوه</translation>
+    </message>
 </context>
 </TS>

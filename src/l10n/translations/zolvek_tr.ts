@@ -249,5 +249,49 @@
         <source>Currency rates</source>
         <translation>Döviz kurları</translation>
     </message>
+    <message id="dayChangePercent">
+        <source>%1 %</source>
+        <translation>%%1</translation>
+    </message>
+    <message id="dayChangeUp">
+        <source>up %1 percent in 24 hours</source>
+        <translation>24 saatte yüzde %1 yükseliş</translation>
+    </message>
+    <message id="dayChangeDown">
+        <source>down %1 percent in 24 hours</source>
+        <translation>24 saatte yüzde %1 düşüş</translation>
+    </message>
+    <message id="dayChangeUnchanged">
+        <source>unchanged in 24 hours</source>
+        <translation>24 saatte değişmedi</translation>
+    </message>
+    <message id="forgetHistory">
+        <source>Forget price history</source>
+        <translation>Fiyat geçmişini sil</translation>
+    </message>
+    <message id="forgetHistoryQuestion">
+        <source>Forget the price history?</source>
+        <translation>Fiyat geçmişi silinsin mi?</translation>
+    </message>
+    <message id="forgetHistoryDetail">
+        <source>Every price recorded on this computer will be deleted. The change over 24 hours disappears from the board until new prices have been recorded for a day.</source>
+        <translation>Bu bilgisayarda kaydedilen tüm fiyatlar silinecek. 24 saatlik değişim, yeni fiyatlar bir gün boyunca kaydedilene kadar panodan kaybolur.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Sil</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message id="historyForgotten">
+        <source>Price history forgotten</source>
+        <translation>Fiyat geçmişi silindi</translation>
+    </message>
+    <message id="historyNotForgotten">
+        <source>The price history could not be forgotten</source>
+        <translation>Fiyat geçmişi silinemedi</translation>
+    </message>
 </context>
 </TS>

@@ -252,5 +252,49 @@
         <source>Currency rates</source>
         <translation>کرنسی کے نرخ</translation>
     </message>
+    <message id="dayChangePercent">
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="dayChangeUp">
+        <source>up %1 percent in 24 hours</source>
+        <translation>24 گھنٹوں میں %1 فیصد اضافہ</translation>
+    </message>
+    <message id="dayChangeDown">
+        <source>down %1 percent in 24 hours</source>
+        <translation>24 گھنٹوں میں %1 فیصد کمی</translation>
+    </message>
+    <message id="dayChangeUnchanged">
+        <source>unchanged in 24 hours</source>
+        <translation>24 گھنٹوں میں کوئی تبدیلی نہیں</translation>
+    </message>
+    <message id="forgetHistory">
+        <source>Forget price history</source>
+        <translation>قیمتوں کی تاریخ مٹائیں</translation>
+    </message>
+    <message id="forgetHistoryQuestion">
+        <source>Forget the price history?</source>
+        <translation>قیمتوں کی تاریخ مٹا دیں؟</translation>
+    </message>
+    <message id="forgetHistoryDetail">
+        <source>Every price recorded on this computer will be deleted. The change over 24 hours disappears from the board until new prices have been recorded for a day.</source>
+        <translation>اس کمپیوٹر پر درج تمام قیمتیں حذف ہو جائیں گی۔ 24 گھنٹوں کی تبدیلی بورڈ سے غائب رہے گی جب تک نئی قیمتیں ایک دن تک درج نہ ہو جائیں۔</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>مٹائیں</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>منسوخ کریں</translation>
+    </message>
+    <message id="historyForgotten">
+        <source>Price history forgotten</source>
+        <translation>قیمتوں کی تاریخ مٹا دی گئی</translation>
+    </message>
+    <message id="historyNotForgotten">
+        <source>The price history could not be forgotten</source>
+        <translation>قیمتوں کی تاریخ نہیں مٹائی جا سکی</translation>
+    </message>
 </context>
 </TS>

@@ -33,6 +33,8 @@ QVariant CurrencyBoardListModel::data(const QModelIndex& index, int role) const 
         return orNull(row.sellPrice());
     case IsRegisterRole:
         return row.isRegister().value_or(false);
+    case DayChangeRole:
+        return orNull(m_dayChanges.at(index.row()));
     default:
         return {};
     }
@@ -48,6 +50,7 @@ QHash<int, QByteArray> CurrencyBoardListModel::roleNames() const {
         {BuyPriceRole, "buyPrice"},
         {SellPriceRole, "sellPrice"},
         {IsRegisterRole, "isRegister"},
+        {DayChangeRole, "dayChange"},
     };
 }
 
@@ -69,7 +72,25 @@ int CurrencyBoardListModel::indexOfSymbol(const QString& symbol) const {
     return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
 }
 
-void CurrencyBoardListModel::replaceAll(QList<CurrenciesBoardResponse> rows) {
+std::optional<double> CurrencyBoardListModel::dayChangeAt(int index) const {
+    if (index < 0 || index >= m_dayChanges.size())
+        return std::nullopt;
+    return m_dayChanges.at(index);
+}
+
+void CurrencyBoardListModel::setDayChanges(QList<std::optional<double>> dayChanges) {
+    dayChanges.resize(m_rows.size());
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        if (m_dayChanges.at(i) == dayChanges.at(i))
+            continue;
+        m_dayChanges[i] = dayChanges.at(i);
+        Q_EMIT dataChanged(index(i), index(i), {DayChangeRole});
+    }
+}
+
+void CurrencyBoardListModel::replaceAll(QList<CurrenciesBoardResponse> rows,
+                                        QList<std::optional<double>> dayChanges) {
+    dayChanges.resize(rows.size());
     // The same rows in the same order (every refresh of an unchanged selection) are updated in
     // place: the views keep their items, and with them the keyboard's focus and a screen
     // reader's place. Anything else starts the rows afresh.
@@ -80,6 +101,7 @@ void CurrencyBoardListModel::replaceAll(QList<CurrenciesBoardResponse> rows) {
                                                    });
     if (sameRows) {
         m_rows = std::move(rows);
+        m_dayChanges = std::move(dayChanges);
         if (!m_rows.isEmpty())
             Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
         return;
@@ -87,6 +109,7 @@ void CurrencyBoardListModel::replaceAll(QList<CurrenciesBoardResponse> rows) {
     const bool countChanges = rows.size() != m_rows.size();
     beginResetModel();
     m_rows = std::move(rows);
+    m_dayChanges = std::move(dayChanges);
     endResetModel();
     if (countChanges)
         Q_EMIT countChanged();

@@ -5,7 +5,11 @@
 #include <QAbstractListModel>
 #include <QtQmlIntegration>
 
-// The board rows a view shows, one role per field the board item reads, and the whole row.
+#include <optional>
+
+// The board rows a view shows, one role per field the board item reads, and the whole row; and
+// per row its change over the last 24 hours in percent, rounded to two decimals (undefined when
+// the history does not reach back that far).
 class CurrencyBoardListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +27,7 @@ public:
         BuyPriceRole,
         SellPriceRole,
         IsRegisterRole,
+        DayChangeRole,
     };
     Q_ENUM(Role)
 
@@ -40,11 +45,18 @@ public:
     // The symbol of a row; empty when it has none or there is no such row.
     [[nodiscard]] Q_INVOKABLE QString symbolAt(int index) const;
 
-    void replaceAll(QList<CurrenciesBoardResponse> rows);
+    // The day's changes go with the rows, one per row (missing ones are none).
+    void replaceAll(QList<CurrenciesBoardResponse> rows,
+                    QList<std::optional<double>> dayChanges = {});
+    // New changes for the rows shown, in their order: only the rows whose change differs are
+    // updated.
+    void setDayChanges(QList<std::optional<double>> dayChanges);
+    [[nodiscard]] std::optional<double> dayChangeAt(int index) const;
 
 Q_SIGNALS:
     void countChanged();
 
 private:
     QList<CurrenciesBoardResponse> m_rows;
+    QList<std::optional<double>> m_dayChanges; // as many as m_rows
 };

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <cmath>
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,19 @@ namespace {
 
 QString key(const char* name) {
     return QString::fromLatin1(name);
+}
+
+constexpr qint64 secondsInADay = 24 * 60 * 60;
+
+// The change from `then` to `now` in percent, rounded to two decimals (a change that rounds to
+// zero is plain zero, never -0).
+std::optional<double> percentChange(std::optional<double> then, std::optional<double> now) {
+    if (!then || !now || !std::isfinite(*then) || !std::isfinite(*now) || *then <= 0)
+        return std::nullopt;
+    const double rounded = std::round((*now - *then) / *then * 10000.0) / 100.0;
+    if (!std::isfinite(rounded))
+        return std::nullopt;
+    return rounded == 0.0 ? 0.0 : rounded;
 }
 
 } // namespace
@@ -44,6 +59,15 @@ CurrencyBoardPageController::CurrencyBoardPageController(Dependencies dependenci
             &CurrencyBoardPageController::boardStateChanged);
     connect(&m_displayCurrencies, &QAbstractItemModel::modelReset, this,
             &CurrencyBoardPageController::updateBoardState);
+    if (PriceHistoryStore* history = m_dependencies.priceHistory.get()) {
+        connect(history, &PriceHistoryStore::forgotten, this,
+                &CurrencyBoardPageController::_forgetDayChanges);
+        connect(history, &PriceHistoryStore::problemFound, this, [this] {
+            if (!historyAvailable())
+                _forgetDayChanges();
+            Q_EMIT historyAvailableChanged();
+        });
+    }
 }
 
 CurrencyBoardPageController::~CurrencyBoardPageController() = default;
@@ -106,6 +130,7 @@ QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResp
     m_lastKnownBoardTried = true; // the service's rows are shown: an older board never is
     m_showingKeptBoard = false;
     _showBoard(std::move(rows), answeredAt, false);
+    UncaughtErrors::runDetached(_readDayChanges(answeredAt));
     if (m_dependencies.lastKnownBoard) {
         UncaughtErrors::runDetached(m_dependencies.lastKnownBoard->save(
             {.answeredAt = answeredAt, .rows = m_boardCurrencies, .rateGroups = m_rateGroups}));
@@ -133,7 +158,9 @@ void CurrencyBoardPageController::_showLastKnownBoard() {
             m_rateGroups.insert(groupKey, currencies);
     }
     m_showingKeptBoard = true;
-    _showBoard(std::move(board->rows), board->answeredAt, true);
+    const QDateTime answeredAt = board->answeredAt;
+    _showBoard(std::move(board->rows), answeredAt, true);
+    UncaughtErrors::runDetached(_readDayChanges(answeredAt));
 }
 
 void CurrencyBoardPageController::_showBoard(QList<CurrenciesBoardResponse> rows,
@@ -251,8 +278,96 @@ void CurrencyBoardPageController::_updateDisplayCurrencies() {
 void CurrencyBoardPageController::updateDisplayPricesByCurrency() {
     const QString target =
         CurrencyConvertorTypes::symbol(m_dependencies.appController->selectedCurrency());
-    m_displayCurrencies.replaceAll(
-        selectedBoardRows(m_boardCurrencies, m_savedSymbols, target, m_rateGroups));
+    QList<CurrenciesBoardResponse> rows =
+        selectedBoardRows(m_boardCurrencies, m_savedSymbols, target, m_rateGroups);
+    QList<std::optional<double>> changes = _dayChanges(rows);
+    m_displayCurrencies.replaceAll(std::move(rows), std::move(changes));
+}
+
+bool CurrencyBoardPageController::historyAvailable() const {
+    return m_dependencies.priceHistory && m_dependencies.priceHistory->isAvailable();
+}
+
+QCoro::Task<> CurrencyBoardPageController::_readDayChanges(QDateTime receivedAt) {
+    // Held here: the store outlives the read, whatever happens to this page meanwhile.
+    const std::shared_ptr<PriceHistoryStore> history = m_dependencies.priceHistory;
+    if (!history || !history->isAvailable() || !receivedAt.isValid())
+        co_return;
+    QStringList symbols;
+    for (const CurrenciesBoardResponse& row : std::as_const(m_boardCurrencies)) {
+        if (row.symbol() && !row.symbol()->isEmpty())
+            symbols.append(*row.symbol());
+    }
+    const int read = ++m_dayAgoReads;
+    QPointer<CurrencyBoardPageController> self(this);
+    QHash<QString, HistoryPoint> dayAgo =
+        co_await history->nearest(symbols, receivedAt.toUTC().addSecs(-secondsInADay));
+    // A later answer, or a forgetting, has started anew meanwhile.
+    if (!self || read != m_dayAgoReads)
+        co_return;
+    m_dayAgo = history->isAvailable() ? std::move(dayAgo) : QHash<QString, HistoryPoint>();
+    _showDayChanges();
+    Q_EMIT dayChangesRead(receivedAt);
+}
+
+QList<std::optional<double>>
+CurrencyBoardPageController::_dayChanges(const QList<CurrenciesBoardResponse>& shownRows) const {
+    QList<std::optional<double>> changes(shownRows.size());
+    if (m_dayAgo.isEmpty())
+        return changes;
+    const CurrencyConvertorType type = m_dependencies.appController->selectedCurrency();
+    const DisplayRates ratesNow = DisplayRates::fromRateGroups(m_rateGroups);
+    for (qsizetype i = 0; i < shownRows.size(); ++i) {
+        const CurrenciesBoardResponse& row = shownRows.at(i);
+        const auto found = m_dayAgo.constFind(row.symbol().value_or(QString()));
+        if (found == m_dayAgo.cend())
+            continue;
+        // Both prices in the same unit: a rate missing now or then leaves that price in Toman.
+        if (ratesNow.rate(type).has_value() != found->rates.rate(type).has_value())
+            continue;
+        const std::optional<double> then = found->rates.convert(*row.symbol(), found->price, type);
+        changes[i] = percentChange(then, row.price());
+    }
+    return changes;
+}
+
+void CurrencyBoardPageController::_showDayChanges() {
+    m_displayCurrencies.setDayChanges(_dayChanges(displayCurrencies()));
+}
+
+void CurrencyBoardPageController::_forgetDayChanges() {
+    ++m_dayAgoReads; // a read under way is of the history as it was
+    m_dayAgo.clear();
+    _showDayChanges();
+}
+
+void CurrencyBoardPageController::forgetPriceHistory() {
+    UncaughtErrors::runDetached([](QPointer<CurrencyBoardPageController> self) -> QCoro::Task<> {
+        co_await self->forgetHistory();
+    }(this));
+}
+
+QCoro::Task<bool> CurrencyBoardPageController::forgetHistory() {
+    const AppLocalizations& texts = *L10n::instance().localizations();
+    const std::shared_ptr<PriceHistoryStore> history = m_dependencies.priceHistory;
+    if (!historyAvailable()) {
+        Utils::showSnackBar(texts.historyUnavailable());
+        co_return false;
+    }
+    ++m_dayAgoReads;
+    QPointer<CurrencyBoardPageController> self(this);
+    const bool forgotten = co_await history->forgetAll();
+    if (!self)
+        co_return forgotten;
+    if (!forgotten) {
+        Utils::showSnackBar(L10n::instance().localizations()->historyNotForgotten());
+        co_return false;
+    }
+    // The store's own signal has taken the changes off the board already.
+    _forgetDayChanges();
+    Announcer::instance().announce(L10n::instance().localizations()->historyForgotten());
+    Q_EMIT historyForgotten();
+    co_return true;
 }
 
 CurrenciesBoardResponse

@@ -2,6 +2,7 @@
 
 #include "core/enum/currency_convertor_type.h"
 #include "core/settings/preference_keys.h"
+#include "data/history/price_history_types.h"
 #include "data/model/currencies_board_response.h"
 #include "data/model/letter_response.h"
 #include "data/model/rate_groups.h"
@@ -10,6 +11,7 @@
 #include "presentation/controllers/price_age.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QStringList>
 #include <QTimer>
 #include <QtQmlIntegration>
@@ -50,6 +52,8 @@ class CurrencyBoardPageController : public Controller {
     Q_PROPERTY(EmptyState emptyState READ emptyState NOTIFY boardStateChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY boardStateChanged)
     Q_PROPERTY(QString emptyDetail READ emptyDetail NOTIFY boardStateChanged)
+    // The price history can be read and emptied (false without one, or when it cannot be used).
+    Q_PROPERTY(bool historyAvailable READ historyAvailable NOTIFY historyAvailableChanged)
 
 public:
     enum class EmptyState {
@@ -108,6 +112,11 @@ public:
     // keyboard's focus back on that row when it is on top again. Empty when no row has opened a
     // page since the last call.
     Q_INVOKABLE QString takeOpenedSymbol();
+    // The side menu's "Forget price history", once confirmed: empties the history, and the
+    // day's changes go with it. Says how it went: a notice, or the snack bar on a failure.
+    Q_INVOKABLE void forgetPriceHistory();
+    // forgetPriceHistory(), to be awaited; true when the history is empty afterwards.
+    QCoro::Task<bool> forgetHistory();
 
     void openCurrencyDetailPage(const CurrenciesBoardResponse& row);
     void openCurrencyChartBottomSheet(const CurrenciesBoardResponse& row);
@@ -137,6 +146,7 @@ public:
     [[nodiscard]] QString emptyDetail() const;
     // When the timer asks for the board next; invalid while no timer runs.
     [[nodiscard]] QDateTime nextTryAt() const { return m_nextTryAt; }
+    [[nodiscard]] bool historyAvailable() const;
 
 Q_SIGNALS:
     void isLoadingChanged();
@@ -146,6 +156,11 @@ Q_SIGNALS:
     void letterChanged();
     void currencySelectionSheetRequested();
     void boardStateChanged();
+    void historyAvailableChanged();
+    // The history was emptied from the side menu: the page shows a notice.
+    void historyForgotten();
+    // The recorded prices of a day ago were read for the rows received at that time.
+    void dayChangesRead(const QDateTime& receivedAt);
 
 private:
     void _startAutoRefresh();
@@ -170,6 +185,14 @@ private:
     // Derives the placeholders and the empty state from the requests and rows at hand.
     void updateBoardState();
     void setSavedSymbols(QStringList symbols);
+    // Reads, off this thread, the recorded prices nearest to 24 hours before the rows' receipt,
+    // for every row of the board; the day's changes are then worked out again.
+    QCoro::Task<> _readDayChanges(QDateTime receivedAt);
+    // Per row shown, its change against the price read for its symbol, in the display currency.
+    [[nodiscard]] QList<std::optional<double>>
+    _dayChanges(const QList<CurrenciesBoardResponse>& shownRows) const;
+    void _showDayChanges();
+    void _forgetDayChanges();
 
     Dependencies m_dependencies;
     QList<CurrenciesBoardResponse> m_boardCurrencies;
@@ -195,4 +218,8 @@ private:
     QDateTime m_nextTryAt;
     std::unique_ptr<QTimer> m_autoRefreshTimer;
     PriceAge m_priceAge;
+    // Per symbol, the recorded price nearest to a day before the rows on the board came.
+    QHash<QString, HistoryPoint> m_dayAgo;
+    // Counts the reads of m_dayAgo: only the latest one is taken.
+    int m_dayAgoReads = 0;
 };

@@ -282,6 +282,7 @@ AppScaffold {
                 required property int index
                 required property var row
                 required property string symbol
+                required property var dayChange
                 readonly property Item card: rowCard
 
                 width: rowDelegate.ListView.view.width
@@ -308,6 +309,7 @@ AppScaffold {
                         width: parent.width - 2 * AppDimens.space16
                         focus: true
                         currency: rowDelegate.row
+                        dayChange: rowDelegate.dayChange
                         isToman: page.isTomanRow(rowDelegate.symbol)
                         showsFocus: rowCard.activeFocus
                         onTapped: page.controller.openRow(rowDelegate.index)
@@ -548,6 +550,63 @@ AppScaffold {
                 }
             }
             onClicked: page.controller.showCurrencySelectionBottomSheet()
+        }
+    }
+
+    // The short notice that the price history was forgotten, above the add button. A screen
+    // reader hears it from the controller, through Announcer.
+    Rectangle {
+        id: forgetNotice
+
+        objectName: "historyForgottenNotice"
+        Accessible.ignored: true
+
+        function show() {
+            forgetNoticeTimer.restart()
+            opacity = 1
+        }
+
+        z: 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: AppDimens.space60 + 2 * AppDimens.space16
+        width: forgetNoticeText.implicitWidth + 2 * AppDimens.space20
+        height: forgetNoticeText.implicitHeight + 2 * AppDimens.space12
+        radius: height / 2
+        color: AppThemes.accent
+        opacity: 0
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 200
+            }
+        }
+
+        Label {
+            id: forgetNoticeText
+
+            anchors.centerIn: parent
+            Accessible.ignored: true
+            text: L10n.historyForgotten
+            color: AppThemes.pageBackground
+            font.pixelSize: AppDimens.fontSize14
+            font.bold: true
+        }
+
+        Timer {
+            id: forgetNoticeTimer
+
+            interval: 2500
+            onTriggered: forgetNotice.opacity = 0
+        }
+    }
+
+    Connections {
+        target: page.controller
+
+        function onHistoryForgotten() {
+            forgetNotice.show()
         }
     }
 

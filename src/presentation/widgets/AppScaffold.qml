@@ -199,6 +199,9 @@ Rectangle {
         currentLocale: scaffold.currentLocale
         selectedCurrency: scaffold.appController.selectedCurrency
         onCurrencyChosen: type => scaffold.boardController.onCurrencyChanged(type)
+        historyAvailable: scaffold.boardController ? scaffold.boardController.historyAvailable
+                                                   : false
+        onForgetHistoryConfirmed: scaffold.boardController.forgetPriceHistory()
     }
 
     Shortcut {

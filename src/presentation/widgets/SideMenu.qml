@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Zolvek.Core
 
 // The board page's side menu, as wide as the page: language and display-currency selectors,
-// the entries that open the About, Terms and Contact pages, and the application's name and
-// version. It slides in from the side of the app bar's menu button and stays open below pages
+// the entries that open the About, Terms and Contact pages, the entry that forgets the price
+// history (after a confirmation), and the application's name and version. It slides in from the side of the app bar's menu button and stays open below pages
 // opened from it, so it is still open after going back.
 Item {
     id: menu
@@ -29,8 +29,13 @@ Item {
     // Takes the focus when the menu closes and what had it before is gone or hidden.
     property Item fallbackFocusItem: null
 
+    // The price history can be emptied; when it cannot, its entry is disabled and says why.
+    property bool historyAvailable: false
+
     // The display currency was chosen in the menu.
     signal currencyChosen(int type)
+    // Forgetting the price history was confirmed; the menu has closed.
+    signal forgetHistoryConfirmed()
 
     function open() {
         if (opened)
@@ -81,6 +86,16 @@ Item {
                                                                          : menu.fallbackFocusItem
         if (target)
             target.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    ForgetHistoryDialog {
+        id: forgetDialog
+
+        objectName: "forgetHistoryDialog"
+        onAccepted: {
+            menu.close()
+            menu.forgetHistoryConfirmed()
+        }
     }
 
     Rectangle {
@@ -213,6 +228,26 @@ Item {
                             label: L10n.contactUs
                             Layout.fillWidth: true
                             onClicked: Navigator.toNamed("/contact_us_page")
+                        }
+                        MenuDivider {}
+                        MenuEntry {
+                            objectName: "forgetHistoryEntry"
+                            iconName: "close"
+                            label: L10n.forgetHistory
+                            enabled: menu.historyAvailable
+                            Accessible.description: menu.historyAvailable
+                                                    ? "" : L10n.historyUnavailable
+                            Layout.fillWidth: true
+                            onClicked: forgetDialog.open()
+                        }
+                        Label {
+                            objectName: "historyUnavailableLine"
+                            visible: !menu.historyAvailable
+                            text: L10n.historyUnavailable
+                            color: AppThemes.priceAgeColor
+                            font.pixelSize: AppDimens.fontSize14
+                            wrapMode: Text.Wrap
+                            Layout.fillWidth: true
                         }
                     }
                 }

@@ -8,6 +8,7 @@
 #include "core/settings/run_options.h"
 #include "data/model/currencies_board_response.h"
 #include "data/model/letter_response.h"
+#include "l10n/l10n.h"
 #include "platform/controller_registry.h"
 #include "platform/frame_scheduler.h"
 #include "platform/navigator.h"
@@ -18,6 +19,7 @@
 #include "routes/app_pages.h"
 #include "support/loopback_server.h"
 #include "support/loopback_services.h"
+#include "utils/formatters.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -123,6 +125,11 @@ public:
             .image = optionalOf<QString>(map, u"image"_s),
             .isActive = optionalOf<bool>(map, u"isActive"_s),
         }));
+    }
+    // The interface language, with its digits, as a change of language in the menu sets it.
+    Q_INVOKABLE void setLanguage(const QString& code) {
+        L10n::instance().setLanguage(code);
+        setDefaultFormattingLocale(code);
     }
     // A row as the controller hands it, for cases that drive the card or the sheet alone.
     Q_INVOKABLE QVariant rowOf(const QVariantMap& map) const {

@@ -18,6 +18,8 @@
 #include "presentation/controllers/zolvek_app_controller.h"
 #include "utils/formatters.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -88,7 +90,30 @@ QStringList shownRows(const CurrencyBoardListModel* model) {
     return rows;
 }
 
+// The day's change of every row shown, as a view reads it: "EUR 1.05", or "EUR -" for none.
+QStringList dayChangesShown(const CurrencyBoardListModel* model) {
+    QStringList rows;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex index = model->index(i);
+        const QVariant change = index.data(CurrencyBoardListModel::DayChangeRole);
+        const QString symbol = index.data(CurrencyBoardListModel::SymbolRole).toString();
+        rows.append((symbol.isEmpty() ? u"<none>"_s : symbol) + u' ' +
+                    (change.isNull() ? u"-"_s : QString::number(change.toDouble(), 'f', 2)));
+    }
+    return rows;
+}
+
+// One recorded answer for the history, as the board would have brought it: the Euro and the
+// Toman rows in Toman, with the dollar's rate (none: no dollar group then).
+struct SeededAnswer {
+    qint64 secondsFromNow = 0;
+    double euro = 0;
+    std::optional<double> dollarRate;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(SeededAnswer)
 
 class TestCurrencyBoardPageController : public QObject {
     Q_OBJECT
@@ -108,6 +133,38 @@ private:
     // Where the live answers are recorded, in the cases that record them.
     std::shared_ptr<PriceHistoryStore> m_history;
     int m_cases = 0;
+
+    // A history of its own for the case, holding these answers, recorded through the store.
+    void seedHistory(const QList<SeededAnswer>& answers) {
+        m_history = std::make_shared<PriceHistoryStore>(PriceHistoryStore::Options{
+            .path = m_dir.filePath(u"data%1/history.sqlite"_s.arg(m_cases))});
+        for (const SeededAnswer& seeded : answers) {
+            HistoryAnswer answer;
+            answer.receivedAt = m_now.toUTC().addSecs(seeded.secondsFromNow);
+            const auto quote = [](const QString& symbol, double price) {
+                return HistoryQuote{.symbol = symbol,
+                                    .title = symbol,
+                                    .price = price,
+                                    .buy = std::nullopt,
+                                    .sell = std::nullopt};
+            };
+            answer.quotes = {quote(u"EUR"_s, seeded.euro), quote(u"TMN"_s, 1)};
+            answer.rates.setRate(CurrencyConvertorType::toman, 1);
+            answer.rates.setRate(CurrencyConvertorType::dollar, seeded.dollarRate);
+            if (!QCoro::waitFor(m_history->record(answer)))
+                qWarning("a seeded answer was not recorded");
+        }
+    }
+
+    // Starts the controller and waits until the history has been read for its first board.
+    [[nodiscard]] std::unique_ptr<CurrencyBoardPageController> startedWithDayChanges() {
+        auto controller = makeController();
+        QSignalSpy read(controller.get(), &CurrencyBoardPageController::dayChangesRead);
+        controller->onReady();
+        if (!read.wait(10000))
+            qWarning("the history was not read");
+        return controller;
+    }
 
     [[nodiscard]] std::unique_ptr<CurrencyBoardPageController>
     makeController(std::chrono::milliseconds period = 60s) {
@@ -693,6 +750,139 @@ private Q_SLOTS:
         auto refresh = controller->fetchCurrencies();
         QVERIFY(controller->showsPlaceholders());
         QCoro::waitFor(std::move(refresh));
+    }
+    // Each row's change over 24 hours, against the recorded price nearest to a day before the
+    // answer within an hour either side, converted with the rates recorded with it; the rows
+    // as shown now. Shown rows: TMN and EUR (60 000 Toman; the dollar at 50 000).
+    void theDayChangeComesFromTheRecordNearestADayAgo_data() {
+        QTest::addColumn<QList<SeededAnswer>>("history");
+        QTest::addColumn<CurrencyConvertorType>("currency");
+        QTest::addColumn<QStringList>("changes");
+        constexpr qint64 day = 24 * 3600;
+        const QStringList none{u"TMN -"_s, u"EUR -"_s};
+        QTest::addRow("no history")
+            << QList<SeededAnswer>{} << CurrencyConvertorType::dollar << none;
+        // 57 000 Toman at 48 000 a dollar was 1.1875 dollars; the dollar itself rose 4.17 %.
+        QTest::addRow("exactly 24 h, a rise in dollars")
+            << QList<SeededAnswer>{{-day, 57000, 48000}} << CurrencyConvertorType::dollar
+            << QStringList{u"TMN 4.17"_s, u"EUR 1.05"_s};
+        QTest::addRow("exactly 24 h, in Toman")
+            << QList<SeededAnswer>{{-day, 57000, 48000}} << CurrencyConvertorType::toman
+            << QStringList{u"TMN 0.00"_s, u"EUR 5.26"_s};
+        QTest::addRow("a gap: nothing within the hour")
+            << QList<SeededAnswer>{{-day - 3660, 57000, 48000}, {-day + 3660, 57000, 48000}}
+            << CurrencyConvertorType::dollar << none;
+        // 40 minutes after beats 50 minutes before: 1.22 dollars then, 1.20 now.
+        QTest::addRow("the nearest of two, a fall")
+            << QList<SeededAnswer>{{-day - 3000, 50000, 48000}, {-day + 2400, 61000, 50000}}
+            << CurrencyConvertorType::dollar << QStringList{u"TMN 0.00"_s, u"EUR -1.64"_s};
+        // -0.0033 % rounds to 0.00: plain, no sign.
+        QTest::addRow("a fall too small to show")
+            << QList<SeededAnswer>{{-day, 60002, 50000}} << CurrencyConvertorType::dollar
+            << QStringList{u"TMN 0.00"_s, u"EUR 0.00"_s};
+        // Written while the clock ran ahead: later records with times after now.
+        QTest::addRow("clock set backwards")
+            << QList<SeededAnswer>{{-day, 57000, 48000}, {1800, 1000, 1000}, {7200, 5, 1}}
+            << CurrencyConvertorType::dollar << QStringList{u"TMN 4.17"_s, u"EUR 1.05"_s};
+        // No dollar rate then: that price is in Toman, the one now in dollars.
+        QTest::addRow("no dollar rate a day ago")
+            << QList<SeededAnswer>{{-day, 57000, std::nullopt}} << CurrencyConvertorType::dollar
+            << none;
+    }
+
+    void theDayChangeComesFromTheRecordNearestADayAgo() {
+        QFETCH(QList<SeededAnswer>, history);
+        QFETCH(CurrencyConvertorType, currency);
+        QFETCH(QStringList, changes);
+        seedHistory(history);
+        auto controller = startedWithDayChanges();
+        controller->onCurrencyChanged(currency);
+        QVERIFY(showsTheBoardConverted(*controller));
+        QCOMPARE(dayChangesShown(controller->displayCurrenciesModel()), changes);
+    }
+
+    // A change of display currency works the changes out again from what was read; a new
+    // answer reads the history again, for its own time.
+    void theDayChangeFollowsTheCurrencyAndEveryAnswer() {
+        constexpr qint64 day = 24 * 3600;
+        seedHistory({{-day, 57000, 48000}, {-day + 300, 54000, 45000}});
+        auto controller = startedWithDayChanges();
+        QSignalSpy read(controller.get(), &CurrencyBoardPageController::dayChangesRead);
+        QSignalSpy changed(controller->displayCurrenciesModel(), &QAbstractItemModel::dataChanged);
+        controller->onCurrencyChanged(CurrencyConvertorType::toman);
+        QCOMPARE(dayChangesShown(controller->displayCurrenciesModel()),
+                 (QStringList{u"TMN 0.00"_s, u"EUR 5.26"_s}));
+        controller->onCurrencyChanged(CurrencyConvertorType::dollar);
+        QCOMPARE(dayChangesShown(controller->displayCurrenciesModel()),
+                 (QStringList{u"TMN 4.17"_s, u"EUR 1.05"_s}));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(read.size(), 0);
+
+        // Five minutes on, with the Euro at 63 000: against the record of 23 h 55 min ago.
+        m_now = m_now.addSecs(300);
+        m_finance->answer(boardPath, 200,
+                          QByteArray(board).replace("\"price\":60000", "\"price\":63000"));
+        QCoro::waitFor(controller->fetchCurrencies());
+        QTRY_COMPARE_WITH_TIMEOUT(read.size(), 1, 10000);
+        QCOMPARE(read.at(0).at(0).toDateTime(), m_now.toUTC());
+        // 1.26 dollars now against 1.20 then; the dollar at 50 000 against 45 000.
+        QCOMPARE(dayChangesShown(controller->displayCurrenciesModel()),
+                 (QStringList{u"TMN 11.11"_s, u"EUR 5.00"_s}));
+    }
+
+    // Forgetting empties the history: the changes go, a notice says so, and the next answers
+    // find nothing a day back.
+    void forgettingTheHistoryTakesTheChangesAway() {
+        seedHistory({{-24 * 3600, 57000, 48000}});
+        auto controller = startedWithDayChanges();
+        QCOMPARE(dayChangesShown(controller->displayCurrenciesModel()),
+                 (QStringList{u"TMN 4.17"_s, u"EUR 1.05"_s}));
+        QVERIFY(controller->historyAvailable());
+        QSignalSpy forgotten(controller.get(), &CurrencyBoardPageController::historyForgotten);
+        QSignalSpy announced(&Announcer::instance(), &Announcer::announced);
+
+        QVERIFY(QCoro::waitFor(controller->forgetHistory()));
+        const QStringList none{u"TMN -"_s, u"EUR -"_s};
+        QCOMPARE(dayChangesShown(controller->displayCurrenciesModel()), none);
+        QCOMPARE(forgotten.size(), 1);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.at(0).at(0).toString(), u"Price history forgotten"_s);
+        QVERIFY(!SnackBar::instance().showing());
+        QVERIFY(
+            QCoro::waitFor(m_history->nearest({u"EUR"_s}, m_now.toUTC().addDays(-1))).isEmpty());
+
+        QSignalSpy read(controller.get(), &CurrencyBoardPageController::dayChangesRead);
+        QCoro::waitFor(controller->fetchCurrencies());
+        QTRY_COMPARE_WITH_TIMEOUT(read.size(), 1, 10000);
+        QCOMPARE(dayChangesShown(controller->displayCurrenciesModel()), none);
+    }
+
+    // A history that cannot be opened (a folder in the file's place): no change is ever shown,
+    // and forgetting says that the history is unavailable.
+    void anUnavailableHistoryShowsNoChange() {
+        const QString path = m_dir.filePath(u"data%1/history.sqlite"_s.arg(m_cases));
+        QVERIFY(QDir().mkpath(path));
+        m_history = std::make_shared<PriceHistoryStore>(PriceHistoryStore::Options{.path = path});
+        QSignalSpy problems(m_history.get(), &PriceHistoryStore::problemFound);
+        auto controller = makeController();
+        QSignalSpy available(controller.get(),
+                             &CurrencyBoardPageController::historyAvailableChanged);
+        m_history->open();
+        QVERIFY(problems.wait(10000));
+        QCOMPARE(available.size(), 1);
+        QVERIFY(!controller->historyAvailable());
+        QSignalSpy read(controller.get(), &CurrencyBoardPageController::dayChangesRead);
+        controller->onReady();
+        QTRY_VERIFY(showsTheBoardConverted(*controller));
+        QVERIFY(!read.wait(500));
+        QCOMPARE(dayChangesShown(controller->displayCurrenciesModel()),
+                 (QStringList{u"TMN -"_s, u"EUR -"_s}));
+
+        QVERIFY(!QCoro::waitFor(controller->forgetHistory()));
+        QVERIFY(SnackBar::instance().showing());
+        QCOMPARE(SnackBar::instance().message(),
+                 u"Price history is unavailable; prices are not being recorded"_s);
+        QVERIFY(QFileInfo(path).isDir());
     }
 };
 

@@ -200,4 +200,78 @@ TestCase {
         compare(TestShell.journal, ["openUrl:mailto:help@zolvek.test", "openUrl:https://zolvek.test"])
         compare(Navigator.currentRoute, "/contact_us_page")
     }
+
+    SignalSpy {
+        id: forgottenSpy
+
+        signalName: "historyForgotten"
+    }
+
+    Component {
+        id: bareMenuComponent
+
+        SideMenu {
+            width: 600
+            height: 600
+        }
+    }
+
+    // "Forget price history" asks first: Cancel holds the focus, Escape leaves everything as it
+    // was; "Forget" empties the history through the board controller, closes the menu and shows
+    // the notice.
+    function test_forgettingThePriceHistoryAsksFirst() {
+        const board = openMenu()
+        const controller = Controllers.find("CurrencyBoardPageController")
+        forgottenSpy.clear()
+        forgottenSpy.target = controller
+        const entry = findChild(board, "forgetHistoryEntry")
+        compare(entry.label, "Forget price history")
+        tryCompare(entry, "enabled", true)
+        verify(!findChild(board, "historyUnavailableLine").visible)
+
+        const dialog = findChild(board, "forgetHistoryDialog")
+        mouseClick(entry)
+        tryCompare(dialog, "opened", true)
+        compare(dialog.title, "Forget the price history?")
+        compare(findChild(board, "forgetHistoryDetail").text, L10n.forgetHistoryDetail)
+        const cancel = findChild(board, "cancelForgetButton")
+        const confirm = findChild(board, "confirmForgetButton")
+        compare(cancel.text, "Cancel")
+        compare(confirm.text, "Forget")
+        tryCompare(cancel, "activeFocus", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+        verify(board.menuOpened)
+        tryCompare(entry, "activeFocus", true)
+        compare(forgottenSpy.count, 0)
+
+        // Forget, from the keyboard: Tab from Cancel, then Enter.
+        keyClick(Qt.Key_Return)
+        tryCompare(dialog, "opened", true)
+        tryCompare(cancel, "activeFocus", true)
+        keyClick(Qt.Key_Tab)
+        tryCompare(confirm, "activeFocus", true)
+        keyClick(Qt.Key_Return)
+        tryCompare(dialog, "visible", false)
+        verify(!board.menuOpened)
+        tryCompare(forgottenSpy, "count", 1, settleTimeout)
+        tryVerify(() => findChild(board, "historyForgottenNotice").visible)
+        compare(findChild(board, "historyForgottenNotice").children[0].text,
+                "Price history forgotten")
+    }
+
+    // Without a usable history the entry is disabled and says why.
+    function test_anUnavailableHistoryDisablesTheEntry() {
+        const menu = createTemporaryObject(bareMenuComponent, testCase,
+                                           {historyAvailable: false, opened: true})
+        verify(menu)
+        const entry = findChild(menu, "forgetHistoryEntry")
+        verify(!entry.enabled)
+        compare(entry.Accessible.description, L10n.historyUnavailable)
+        verify(findChild(menu, "historyUnavailableLine").visible)
+        compare(findChild(menu, "historyUnavailableLine").text, L10n.historyUnavailable)
+        menu.historyAvailable = true
+        verify(entry.enabled)
+        verify(!findChild(menu, "historyUnavailableLine").visible)
+    }
 }

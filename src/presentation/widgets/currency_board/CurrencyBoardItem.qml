@@ -6,7 +6,8 @@ import Zolvek.Core
 // One card of the board: the icon, the name and the price on the first line and, on
 // registered rows, the high (buy) and low (sell) prices on the second. Prices are whole
 // numbers in Toman and carry four decimals in any other display currency, more below 0.001
-// (three significant digits), so that a tiny price never reads as zero.
+// (three significant digits), so that a tiny price never reads as zero. After the name, the
+// row's change over the last 24 hours when the price history reaches back that far.
 Item {
     id: card
 
@@ -17,6 +18,9 @@ Item {
     property bool isToman: false
     // The card is where the keyboard is (the current row of the focused board).
     property bool showsFocus: false
+    // The change over the last 24 hours in percent, rounded to two decimals; undefined (or
+    // null) when there is none, and then nothing is shown.
+    property var dayChange: undefined
 
     signal tapped()
 
@@ -24,6 +28,31 @@ Item {
     readonly property string priceText: formatPrice(currency ? currency.price : undefined)
     readonly property string buyPriceText: formatPrice(currency ? currency.buyPrice : undefined)
     readonly property string sellPriceText: formatPrice(currency ? currency.sellPrice : undefined)
+
+    readonly property bool hasDayChange: typeof card.dayChange === "number"
+                                         && isFinite(card.dayChange)
+    // 1 for a rise, -1 for a fall, 0 for none (as rounded to two decimals).
+    readonly property int dayChangeDirection: !card.hasDayChange ? 0
+                                              : card.dayChange > 0 ? 1
+                                              : card.dayChange < 0 ? -1 : 0
+    readonly property string dayChangeNumber:
+        card.hasDayChange ? Formatters.current.formatNumber(Math.abs(card.dayChange), 2) : ""
+    readonly property string dayChangeText: {
+        if (!card.hasDayChange)
+            return ""
+        const arrow = card.dayChangeDirection > 0 ? "\u25B2 "
+                                                  : card.dayChangeDirection < 0 ? "\u25BC " : ""
+        return arrow + L10n.dayChangePercent.arg(card.dayChangeNumber)
+    }
+    readonly property string dayChangeSpoken: {
+        if (!card.hasDayChange)
+            return ""
+        if (card.dayChangeDirection > 0)
+            return L10n.dayChangeUp.arg(card.dayChangeNumber)
+        if (card.dayChangeDirection < 0)
+            return L10n.dayChangeDown.arg(card.dayChangeNumber)
+        return L10n.dayChangeUnchanged
+    }
 
     // A price goes to the formatter as its decimal text; a missing one as text that is no
     // number, which shows as zero. Through Formatters.current, so that a change of language
@@ -33,15 +62,17 @@ Item {
         return Formatters.current.formatPrice(text, card.isToman)
     }
 
-    // One item for a screen reader: the name, the price and, on registered rows, the two
-    // values with the labels the card shows.
+    // One item for a screen reader: the name, the price, on registered rows the two values
+    // with the labels the card shows, and the day's change when there is one.
     readonly property string spokenText: {
         const name = card.currency && card.currency.title ? card.currency.title : ""
-        const main = name + ", " + card.priceText
-        if (!card.isRegister)
-            return main
-        return main + "; " + L10n.high + " " + card.buyPriceText + "; " + L10n.low + " "
-                + card.sellPriceText
+        let text = name + ", " + card.priceText
+        if (card.isRegister)
+            text += "; " + L10n.high + " " + card.buyPriceText + "; " + L10n.low + " "
+                    + card.sellPriceText
+        if (card.dayChangeSpoken !== "")
+            text += "; " + card.dayChangeSpoken
+        return text
     }
 
     // What a screen reader is given: the spoken text, except that the row with the keyboard's
@@ -94,6 +125,8 @@ Item {
                 }
 
                 Label {
+                    id: nameLabel
+
                     objectName: "title"
                     Accessible.ignored: true
                     text: card.currency ? card.currency.title : ""
@@ -102,6 +135,22 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     Layout.maximumWidth: column.width / 2
+                }
+
+                // The day's change, beside the name: the line has room there, and the name, the
+                // price and the card's height stay as they are.
+                Label {
+                    objectName: "dayChange"
+                    Accessible.ignored: true
+                    visible: card.hasDayChange
+                    text: card.dayChangeText
+                    color: card.dayChangeDirection > 0 ? AppThemes.riseColor
+                         : card.dayChangeDirection < 0 ? AppThemes.fallColor
+                         : nameLabel.color
+                    font.pixelSize: AppDimens.fontSize14
+                    font.bold: true
+                    maximumLineCount: 1
+                    wrapMode: Text.NoWrap
                 }
 
                 // Takes the rest of the line and shrinks its font, down to 12 pixels, when the

@@ -69,6 +69,72 @@ TestCase {
         compare(sell.color, Qt.color("#F96262"))
     }
 
+    // The day's change after the name: arrow, number and percent sign in the language shown,
+    // the rise and fall colours (none for 0.00), and the words a screen reader says at the end
+    // of the row's name. No change: nothing at all.
+    function test_theDayChangeIsShownAndSpoken_data() {
+        const name = "US dollar, 1.0850; High 1.0883; Low 1.0817"
+        return [{tag: "a rise", language: "en", change: 1.24, text: "\u25B2 1.24 %",
+                 color: "#29AA5F", spoken: name + "; up 1.24 percent in 24 hours"},
+                {tag: "a fall", language: "en", change: -0.8, text: "\u25BC 0.80 %",
+                 color: "#CE453E", spoken: name + "; down 0.80 percent in 24 hours"},
+                {tag: "unchanged", language: "en", change: 0, text: "0.00 %", color: "",
+                 spoken: name + "; unchanged in 24 hours"},
+                {tag: "none", language: "en", change: undefined, text: "", color: "",
+                 spoken: name},
+                {tag: "a rise in Persian", language: "fa", change: 1.24,
+                 text: "\u25B2 \u06F1\u066B\u06F2\u06F4\u066A", color: "#29AA5F",
+                 spoken: "; ۱٫۲۴ درصد افزایش در ۲۴ ساعت"},
+                // Only Persian has digits of its own; German writes numbers as English does.
+                {tag: "a fall in German", language: "de", change: -12.5, text: "\u25BC 12.50 %",
+                 color: "#CE453E", spoken: "um 12.50 Prozent gefallen in 24 Stunden"}]
+    }
+    function test_theDayChangeIsShownAndSpoken(data) {
+        TestBoard.setLanguage(data.language)
+        try {
+            const fields = {title: "US dollar", symbol: "USD", price: 1.085, buyPrice: 1.0883,
+                            sellPrice: 1.0817, isRegister: true}
+            const plain = makeItem(fields, false)
+            const item = createTemporaryObject(itemComponent, testCase,
+                                               {currency: TestBoard.rowOf(fields),
+                                                isToman: false, dayChange: data.change})
+            verify(item)
+            const change = findChild(item, "dayChange")
+            compare(change.visible, data.text !== "")
+            if (data.text !== "")
+                compare(change.text, data.text)
+            compare(change.color, data.color !== "" ? Qt.color(data.color)
+                                                    : findChild(item, "title").color)
+            if (data.language === "en")
+                compare(item.Accessible.name, data.spoken)
+            else
+                verify(item.Accessible.name.indexOf(data.spoken) >= 0, item.Accessible.name)
+            // The name, the price and the card's height stay where they are.
+            waitForRendering(item)
+            compare(item.implicitHeight, plain.implicitHeight)
+            compare(findChild(item, "title").x, findChild(plain, "title").x)
+            const price = findChild(item, "price")
+            const plainPrice = findChild(plain, "price")
+            compare(price.fontInfo.pixelSize, plainPrice.fontInfo.pixelSize)
+            compare(price.mapToItem(item, price.width, 0).x,
+                    plainPrice.mapToItem(plain, plainPrice.width, 0).x)
+        } finally {
+            TestBoard.setLanguage("en")
+        }
+    }
+
+    // A row with the keyboard's focus keeps the name it was reached with while a change
+    // arrives; moving on and back reads the new one.
+    function test_theFocusedRowKeepsItsNameWhileTheChangeArrives() {
+        const item = makeItem({title: "Euro", symbol: "EUR", price: 1.2}, false)
+        item.forceActiveFocus()
+        compare(item.Accessible.name, "Euro, 1.2000")
+        item.dayChange = 2.5
+        compare(item.Accessible.name, "Euro, 1.2000")
+        item.focus = false
+        compare(item.Accessible.name, "Euro, 1.2000; up 2.50 percent in 24 hours")
+    }
+
     function test_highLowLineOnlyOnRegisteredRows_data() {
         return [{tag: "true", isRegister: true, shown: true},
                 {tag: "false", isRegister: false, shown: false},
