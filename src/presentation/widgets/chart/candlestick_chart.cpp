@@ -289,11 +289,14 @@ void CandlestickChart::paintLabels(QPainter* painter, const QRectF& plot) const 
     for (const auto& label : valueLabels())
         painter->drawText(label.rect, Qt::AlignRight | Qt::AlignVCenter, label.text);
     const qreal slot = std::max<qreal>(slotWidth(), 40);
+    const QFontMetricsF metrics(m_font);
     for (int group = 0; group < m_data.groupCount(); ++group) {
         const QString text = m_data.bottomLabels.value(group);
         if (text.isEmpty())
             continue;
-        const qreal x = xForGroup(group);
+        // A label wider than its column (a date) stays inside the item at the two ends.
+        const qreal half = metrics.horizontalAdvance(text) / 2;
+        const qreal x = std::clamp(xForGroup(group), half, std::max(half, width() - half));
         painter->drawText(QRectF(x - slot, plot.bottom(), 2 * slot, bottomAxisExtent),
                           Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, text);
     }

@@ -78,7 +78,12 @@ QString bottomDateLabel(double x, const QList<TimeSeriesValues>& candles) {
     const std::optional<qsizetype> index = labelledCandle(x, candles.size());
     if (!index)
         return {};
-    return Formatters::instance().formatDateTime(candles.at(*index).datetime().toUTC(), u"MM-dd"_s);
+    const QDate date = candles.at(*index).datetime().toUTC().date();
+    // Hourly candles share a date: it is written under the first of them that gets a label.
+    const qsizetype every = std::clamp<qsizetype>(candles.size() / 10, 1, candles.size());
+    if (*index >= every && candles.at(*index - every).datetime().toUTC().date() == date)
+        return {};
+    return Formatters::instance().formatDateTime(QDateTime(date, QTime(0, 0), Qt::UTC), u"MM-dd"_s);
 }
 
 } // namespace ChartAxis
