@@ -164,11 +164,10 @@ void CurrencyBoardChartPageController::_startAutoRefresh() {
         return; // no timer outlives the page
     m_autoRefreshTimer = std::make_unique<QTimer>();
     m_autoRefreshTimer->setInterval(m_dependencies.refreshPeriod);
-    // While a range of the history is shown, the history refreshes itself.
-    connect(m_autoRefreshTimer.get(), &QTimer::timeout, this, [this] {
-        if (m_range == ChartRange::hours25)
-            UncaughtErrors::runDetached(fetchCandles());
-    });
+    // Also while a range of the history is shown (which refreshes itself): the age line above
+    // the chart keeps telling how old the service's candles are, and "25 h" stays current.
+    connect(m_autoRefreshTimer.get(), &QTimer::timeout, this,
+            [this] { UncaughtErrors::runDetached(fetchCandles()); });
     m_autoRefreshTimer->start();
 }
 

@@ -119,8 +119,9 @@ public:
     [[nodiscard]] bool autoRefreshActive() const { return m_autoRefreshTimer != nullptr; }
     [[nodiscard]] PriceAge* priceAge() { return &m_priceAge; }
     [[nodiscard]] ChartRange range() const { return m_range; }
-    // Another range: the history's are read at once; back on the service's, its candles are
-    // fetched again. The refresh then loads the range shown.
+    // Another range: the history's are read at once, and again every refresh period while
+    // shown; back on the service's, its candles are fetched again at once. The service's own
+    // refresh runs on in every range.
     void setRange(ChartRange range);
     [[nodiscard]] int rangeValue() const { return int(m_range); }
     void setRangeValue(int range);

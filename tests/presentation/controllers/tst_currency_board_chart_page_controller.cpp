@@ -108,8 +108,8 @@ private:
     // A controller on the chart route of "EUR" that reads the history, showing `range`.
     [[nodiscard]] std::unique_ptr<CurrencyBoardChartPageController>
     openedOnHistory(ChartRange range, std::chrono::milliseconds period = 60s) {
-        m_history = std::make_shared<PriceHistoryStore>(
-            PriceHistoryStore::Options{.path = historyPath()});
+        m_history =
+            std::make_shared<PriceHistoryStore>(PriceHistoryStore::Options{.path = historyPath()});
         const CurrenciesBoardResponse row({.title = u"Euro"_s, .symbol = u"EUR"_s});
         const TimeSeriesRequest request(
             {.symbol = u"EUR/USD"_s, .interval = u"1h"_s, .range = u"25"_s});
@@ -600,33 +600,37 @@ private Q_SLOTS:
         }
     }
 
-    // F5 (refetch) and the refresh read the history again; the service is not asked meanwhile,
-    // and back on "25 h" its candles are fetched again.
+    // F5 (refetch) reads the history again and asks the service for nothing; the refresh reads
+    // it again on its own; back on "25 h" the service's candles are fetched again at once.
     void aRefreshReadsTheHistoryAgain() {
         m_now = QDateTime(QDate(2026, 12, 16), QTime(14, 36, 5), Qt::UTC);
         seed({euroAnswer(m_now.addSecs(-3 * 3600), 99000, ratesAt(90000))});
-        auto controller = openedOnHistory(ChartRange::days7, 300ms);
+        auto controller = openedOnHistory(ChartRange::days7);
         PriceHistoryChart* history = controller->history();
         QTRY_VERIFY(history->isLoaded());
+        QTRY_VERIFY(!controller->isLoading());
         QCOMPARE(history->candleCount(), 1);
         QVERIFY(history->refreshActive());
 
         seed({euroAnswer(m_now.addSecs(-2 * 3600), 100100, ratesAt(91000))});
         controller->refetch();
         QTRY_COMPARE(history->candleCount(), 2);
-
-        // The refresh, on its own.
-        seed({euroAnswer(m_now.addSecs(-3600), 101200, ratesAt(92000))});
-        QTRY_COMPARE(history->candleCount(), 3);
-        const int serviceHits = m_finance->hits.value(seriesPath);
-        QCOMPARE(serviceHits, 1); // onReady's fetch only
+        QCOMPARE(m_finance->hits.value(seriesPath), 1); // onReady's fetch only
 
         controller->setRange(ChartRange::hours25);
         QVERIFY(!history->refreshActive());
-        QTRY_VERIFY(m_finance->hits.value(seriesPath) >= 2);
+        QTRY_COMPARE(m_finance->hits.value(seriesPath), 2);
         QTRY_VERIFY(!controller->isLoading());
         QCOMPARE(closesOf(controller->candles()), (QList<double>{1.081, 1.084, 1.085}));
+        controller->onClose();
+        controller.reset();
 
+        // The refresh, on its own, with a short period.
+        controller = openedOnHistory(ChartRange::days7, 300ms);
+        history = controller->history();
+        QTRY_COMPARE(history->candleCount(), 2);
+        seed({euroAnswer(m_now.addSecs(-3600), 101200, ratesAt(92000))});
+        QTRY_COMPARE(history->candleCount(), 3);
         controller->onClose();
         QVERIFY(!history->refreshActive());
     }
