@@ -117,6 +117,18 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("cancel"),
             QT_TRID_NOOP("historyForgotten"),
             QT_TRID_NOOP("historyNotForgotten"),
+            QT_TRID_NOOP("chartRange25h"),
+            QT_TRID_NOOP("chartRange7d"),
+            QT_TRID_NOOP("chartRange30d"),
+            QT_TRID_NOOP("chartRange1y"),
+            QT_TRID_NOOP("chartRange25hName"),
+            QT_TRID_NOOP("chartRange7dName"),
+            QT_TRID_NOOP("chartRange30dName"),
+            QT_TRID_NOOP("chartRange1yName"),
+            QT_TRID_NOOP("chartRangeName"),
+            QT_TRID_NOOP("chartUnit"),
+            QT_TRID_NOOP("chartTooFewCandles"),
+            QT_TRID_NOOP("chartSummaryDaily"),
         };
         QStringList result;
         for (const char* id : list)

@@ -117,6 +117,23 @@ public:
     [[nodiscard]] QString historyForgotten() const { return m_texts[idHistoryForgotten]; }
     // The notice when the price history could not be emptied.
     [[nodiscard]] QString historyNotForgotten() const { return m_texts[idHistoryNotForgotten]; }
+    // The chart's ranges as the switch shows them, and in words for a screen reader.
+    [[nodiscard]] QString chartRange25h() const { return m_texts[idChartRange25h]; }
+    [[nodiscard]] QString chartRange7d() const { return m_texts[idChartRange7d]; }
+    [[nodiscard]] QString chartRange30d() const { return m_texts[idChartRange30d]; }
+    [[nodiscard]] QString chartRange1y() const { return m_texts[idChartRange1y]; }
+    [[nodiscard]] QString chartRange25hName() const { return m_texts[idChartRange25hName]; }
+    [[nodiscard]] QString chartRange7dName() const { return m_texts[idChartRange7dName]; }
+    [[nodiscard]] QString chartRange30dName() const { return m_texts[idChartRange30dName]; }
+    [[nodiscard]] QString chartRange1yName() const { return m_texts[idChartRange1yName]; }
+    // The range switch, as a screen reader names it.
+    [[nodiscard]] QString chartRangeName() const { return m_texts[idChartRangeName]; }
+    // The unit line over a chart: "%1" is the currency's name ("in Dollar").
+    [[nodiscard]] QString chartUnit() const { return m_texts[idChartUnit]; }
+    // What stands in a chart's place when its range has fewer than two candles.
+    [[nodiscard]] QString chartTooFewCandles() const { return m_texts[idChartTooFewCandles]; }
+    // The chart in words when its candles are daily ones.
+    [[nodiscard]] QString chartSummaryDaily() const { return m_texts[idChartSummaryDaily]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -211,6 +228,18 @@ private:
         idCancel,
         idHistoryForgotten,
         idHistoryNotForgotten,
+        idChartRange25h,
+        idChartRange7d,
+        idChartRange30d,
+        idChartRange1y,
+        idChartRange25hName,
+        idChartRange7dName,
+        idChartRange30dName,
+        idChartRange1yName,
+        idChartRangeName,
+        idChartUnit,
+        idChartTooFewCandles,
+        idChartSummaryDaily,
         messageCount
     };
 

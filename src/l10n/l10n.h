@@ -92,6 +92,18 @@ class L10n : public QObject {
     Q_PROPERTY(QString cancel READ cancel NOTIFY languageChanged)
     Q_PROPERTY(QString historyForgotten READ historyForgotten NOTIFY languageChanged)
     Q_PROPERTY(QString historyNotForgotten READ historyNotForgotten NOTIFY languageChanged)
+    Q_PROPERTY(QString chartRange25h READ chartRange25h NOTIFY languageChanged)
+    Q_PROPERTY(QString chartRange7d READ chartRange7d NOTIFY languageChanged)
+    Q_PROPERTY(QString chartRange30d READ chartRange30d NOTIFY languageChanged)
+    Q_PROPERTY(QString chartRange1y READ chartRange1y NOTIFY languageChanged)
+    Q_PROPERTY(QString chartRange25hName READ chartRange25hName NOTIFY languageChanged)
+    Q_PROPERTY(QString chartRange7dName READ chartRange7dName NOTIFY languageChanged)
+    Q_PROPERTY(QString chartRange30dName READ chartRange30dName NOTIFY languageChanged)
+    Q_PROPERTY(QString chartRange1yName READ chartRange1yName NOTIFY languageChanged)
+    Q_PROPERTY(QString chartRangeName READ chartRangeName NOTIFY languageChanged)
+    Q_PROPERTY(QString chartUnit READ chartUnit NOTIFY languageChanged)
+    Q_PROPERTY(QString chartTooFewCandles READ chartTooFewCandles NOTIFY languageChanged)
+    Q_PROPERTY(QString chartSummaryDaily READ chartSummaryDaily NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -192,6 +204,18 @@ public:
     [[nodiscard]] QString cancel() const { return m_catalogue->cancel(); }
     [[nodiscard]] QString historyForgotten() const { return m_catalogue->historyForgotten(); }
     [[nodiscard]] QString historyNotForgotten() const { return m_catalogue->historyNotForgotten(); }
+    [[nodiscard]] QString chartRange25h() const { return m_catalogue->chartRange25h(); }
+    [[nodiscard]] QString chartRange7d() const { return m_catalogue->chartRange7d(); }
+    [[nodiscard]] QString chartRange30d() const { return m_catalogue->chartRange30d(); }
+    [[nodiscard]] QString chartRange1y() const { return m_catalogue->chartRange1y(); }
+    [[nodiscard]] QString chartRange25hName() const { return m_catalogue->chartRange25hName(); }
+    [[nodiscard]] QString chartRange7dName() const { return m_catalogue->chartRange7dName(); }
+    [[nodiscard]] QString chartRange30dName() const { return m_catalogue->chartRange30dName(); }
+    [[nodiscard]] QString chartRange1yName() const { return m_catalogue->chartRange1yName(); }
+    [[nodiscard]] QString chartRangeName() const { return m_catalogue->chartRangeName(); }
+    [[nodiscard]] QString chartUnit() const { return m_catalogue->chartUnit(); }
+    [[nodiscard]] QString chartTooFewCandles() const { return m_catalogue->chartTooFewCandles(); }
+    [[nodiscard]] QString chartSummaryDaily() const { return m_catalogue->chartSummaryDaily(); }
 
 Q_SIGNALS:
     void languageChanged();

@@ -1,8 +1,12 @@
 // The detail and chart pages as a user reaches them: Zolvek started as main() starts it
 // (AppStartup), against zolvek-demo-service over real HTTP. A non-registered row of the board
 // opens its chart, which fills with the service's hourly candles; a registered row opens
-// its detail page, whose first share button puts that quote's report on the clipboard.
+// its detail page, whose first share button puts that quote's report on the clipboard. With a
+// price history seeded by the test, the chart's range switch, worked by keyboard, shows the
+// recorded candles in the display currency, and "25 h" the service's again.
 
+#include "data/history/price_history_database.h"
+#include "data/history/price_history_store.h"
 #include "demo_service_process.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
@@ -70,10 +74,20 @@ private Q_SLOTS:
 
     void aPlainRowOpensItsChartWithCandles();
     void aRegisteredRowOpensItsDetailAndSharesAQuote();
+    void theRangeSwitchShowsTheSeededHistoryByKeyboard();
 
 private:
     [[nodiscard]] CurrencyBoardPageController* board();
     [[nodiscard]] int displayedIndexOf(const QString& symbol);
+
+    // The history written before the start: per day, when, the Toman price of XAU and the
+    // dollar's rate (none: the answer lacks it).
+    struct Seeded {
+        QDateTime at;
+        double toman;
+        std::optional<double> dollar;
+    };
+    QList<Seeded> m_seeded;
 
     QTemporaryDir m_home;
     std::unique_ptr<DemoServiceProcess> m_service;
@@ -87,6 +101,30 @@ void TestDetailAndChartEndToEnd::initTestCase() {
     qputenv("XDG_CONFIG_HOME", m_home.filePath(u"config"_s).toLocal8Bit());
     qunsetenv("XDG_DOCUMENTS_DIR");
     qputenv("XDG_DATA_HOME", m_home.filePath(u"data"_s).toLocal8Bit());
+
+    // Four days of the gold ounce in the history (the one four days ago without the dollar's
+    // rate), through the store's own code, before the program opens it.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_seeded = {{now.addDays(-4), 170'000'000, std::nullopt},
+                {now.addDays(-3), 180'000'000, 80'000},
+                {now.addDays(-2), 185'000'000, 81'000},
+                {now.addDays(-1), 190'000'000, 82'000}};
+    {
+        PriceHistoryDatabase history({.path = PriceHistoryStore::defaultPath()});
+        QCOMPARE(history.open(now), HistoryProblem::none);
+        for (const Seeded& seeded : std::as_const(m_seeded)) {
+            HistoryAnswer answer{.receivedAt = seeded.at,
+                                 .quotes = {{.symbol = u"XAU"_s,
+                                             .title = u"Gold ounce"_s,
+                                             .price = seeded.toman,
+                                             .buy = std::nullopt,
+                                             .sell = std::nullopt}},
+                                 .rates = {}};
+            answer.rates.setRate(CurrencyConvertorType::toman, 1);
+            answer.rates.setRate(CurrencyConvertorType::dollar, seeded.dollar);
+            QCOMPARE(history.record(answer), PriceHistoryDatabase::WriteResult::written);
+        }
+    }
 
     QStringList arguments = DemoServiceProcess::deterministicArguments();
     arguments << u"--token"_s << QString::fromLatin1(token) << u"--quiet"_s;
@@ -226,6 +264,70 @@ void TestDetailAndChartEndToEnd::aRegisteredRowOpensItsDetailAndSharesAQuote() {
 
     // The page says so in a short notice.
     QTRY_VERIFY(visibleItem(m_window, u"shareNotice"_s));
+}
+
+void TestDetailAndChartEndToEnd::theRangeSwitchShowsTheSeededHistoryByKeyboard() {
+    // From the board, where the case before has left its detail page.
+    if (Navigator::instance().currentRoute() != u"/currency_board_page"_s)
+        Navigator::instance().back();
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
+    board()->saveCurrencySelection({u"EUR"_s, u"XAU"_s});
+    QTRY_VERIFY(displayedIndexOf(u"XAU"_s) >= 0);
+    board()->openRow(displayedIndexOf(u"XAU"_s));
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_chart_page"_s);
+    auto* controller = ControllerRegistry::instance().find<CurrencyBoardChartPageController>();
+    QVERIFY(controller);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->isLoading() && controller->candleCount() == 25,
+                             pageTimeoutMs);
+    const QList<TimeSeriesValues> serviceCandles = controller->candles();
+    QQuickItem* unitLine = visibleItem(m_window, u"unitLine"_s);
+    QVERIFY(unitLine);
+    QCOMPARE(unitLine->property("text").toString(), u"in Dollar"_s);
+
+    // The page opens on the chart; the switch is the stop before it. Right twice: "30 d".
+    QTRY_COMPARE(m_window->activeFocusItem()->objectName(), u"chartCard"_s);
+    QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_COMPARE(m_window->activeFocusItem()->objectName(), u"rangeChoice"_s);
+    QCOMPARE(m_window->activeFocusItem()->property("isCurrent").toBool(), true);
+    QTest::keyClick(m_window, Qt::Key_Right);
+    QTest::keyClick(m_window, Qt::Key_Right);
+    QCOMPARE(controller->range(), ChartRange::days30);
+    // The chosen choice holds the focus, so that a screen reader speaks it.
+    QCOMPARE(m_window->activeFocusItem()->objectName(), u"rangeChoice"_s);
+    QCOMPARE(m_window->activeFocusItem()->property("isCurrent").toBool(), true);
+
+    // The recorded days in dollars, each at the dollar's rate of its day; the day without a
+    // rate is left out. The program's own answers of today may follow them.
+    PriceHistoryChart* history = controller->history();
+    QTRY_VERIFY_WITH_TIMEOUT(history->isLoaded() && history->candleCount() >= 3, pageTimeoutMs);
+    const QList<TimeSeriesValues> candles = history->candles();
+    QVERIFY2(candles.size() <= 4, qPrintable(QString::number(candles.size())));
+    for (int i = 0; i < 3; ++i) {
+        const Seeded& seeded = m_seeded.at(i + 1);
+        QCOMPARE(candles.at(i).close(), seeded.toman / *seeded.dollar);
+        QCOMPARE(candles.at(i).datetime().toUTC().date(), seeded.at.date());
+    }
+    CandlestickChart* chart = nullptr;
+    QTRY_VERIFY((chart = qobject_cast<CandlestickChart*>(visibleItem(m_window, u"chart"_s))) &&
+                chart->chartData().groupCount() == candles.size());
+    QCOMPARE(chart->chartData().bottomLabels.constFirst(),
+             m_seeded.at(1).at.date().toString(u"MM-dd"_s));
+    QCOMPARE(unitLine->property("text").toString(), u"in Dollar"_s);
+    QQuickItem* lastClose = visibleItem(m_window, u"lastClose"_s);
+    QVERIFY(lastClose);
+    QCOMPARE(lastClose->property("text").toString(),
+             QLocale(u"en_US"_s).toString(candles.constLast().close(), 'f', 4));
+
+    // Home: back on "25 h", the service's candles again.
+    QTest::keyClick(m_window, Qt::Key_Home);
+    QCOMPARE(controller->range(), ChartRange::hours25);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->isLoading() && controller->candleCount() == 25,
+                             pageTimeoutMs);
+    QTRY_COMPARE(chart->chartData().groupCount(), 25);
+    QCOMPARE(controller->candles().constFirst().datetime(), serviceCandles.constFirst().datetime());
+
+    Navigator::instance().back();
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_page"_s);
 }
 
 QTEST_MAIN(TestDetailAndChartEndToEnd)

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void focusReturnsToTheRowThatOpenedThePage_data();
     void focusReturnsToTheRowThatOpenedThePage();
     void theFocusedShareButtonIsClearOfTheFixedHeader();
+    void theRangeSwitchMovesByArrowsMirroredInRightToLeft_data();
+    void theRangeSwitchMovesByArrowsMirroredInRightToLeft();
     void theFocusedRowIsClearOfTheFadeAndTheAddButton();
     void noticesAreInTheReaderTreeOnlyWhileShown();
     void forgettingThePriceHistoryFromTheMenu();
@@ -322,10 +324,15 @@ void TestKeyboardAndReader::tabVisitsEveryControlOnceAndComesBack_data() {
                            << QStringList{u"sheetList"_s, u"customButtonControl"_s,
                                           u"sheetClose"_s};
     // Two cash and two transfer quotes, each with its share button.
+    // ... then the history chart's range switch (one stop) and the chart in words.
     QTest::addRow("detail") << Place::Detail
-                            << QStringList{u"headerCard"_s,  u"shareButton"_s, u"shareButton"_s,
-                                           u"shareButton"_s, u"shareButton"_s, u"leadingButton"_s};
-    QTest::addRow("chart") << Place::Chart << QStringList{u"chartCard"_s, u"leadingButton"_s};
+                            << QStringList{u"headerCard"_s,       u"shareButton"_s,
+                                           u"shareButton"_s,      u"shareButton"_s,
+                                           u"shareButton"_s,      u"rangeChoice"_s,
+                                           u"historyChartCard"_s, u"leadingButton"_s};
+    // The range switch is one stop, before the chart in reading order.
+    QTest::addRow("chart") << Place::Chart
+                           << QStringList{u"chartCard"_s, u"leadingButton"_s, u"rangeChoice"_s};
     QTest::addRow("contact") << Place::Contact
                              << QStringList{u"leadingButton"_s, u"emailEntry"_s, u"websiteEntry"_s};
 }
@@ -789,6 +796,65 @@ void TestKeyboardAndReader::theFocusedShareButtonIsClearOfTheFixedHeader() {
         QVERIFY(clear.contains(sceneRect(focusStopItem())));
     }
     QCOMPARE(focusStopItem(), visited.first());
+}
+
+void TestKeyboardAndReader::theRangeSwitchMovesByArrowsMirroredInRightToLeft_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<Qt::Key>("forwards");
+    QTest::addColumn<Qt::Key>("backwards");
+    QTest::addRow("en, left to right") << u"en"_s << Qt::Key_Right << Qt::Key_Left;
+    QTest::addRow("fa, right to left") << u"fa"_s << Qt::Key_Left << Qt::Key_Right;
+}
+
+// The chart's range switch is one stop whose arrows follow the reading direction, Home and End
+// its ends; the choice with the focus is a checked radio button named in words.
+void TestKeyboardAndReader::theRangeSwitchMovesByArrowsMirroredInRightToLeft() {
+    QFETCH(QString, code);
+    QFETCH(Qt::Key, forwards);
+    QFETCH(Qt::Key, backwards);
+    auto* app = ControllerRegistry::instance().find<ZolvekAppController>();
+    app->changeLocale(code);
+    QTRY_COMPARE(AppLocale::instance().currentLocale(), code);
+    const AppLocalizations catalogue(code);
+    goTo(Place::Board);
+    // The board makes its rows anew in the new language; the list keeps the focus meanwhile.
+    QTest::qWait(1000);
+    goTo(Place::Chart);
+    auto* chart = ControllerRegistry::instance().find<CurrencyBoardChartPageController>();
+    QVERIFY(chart);
+
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focusStop(), u"rangeChoice"_s);
+    auto spoken = [this] {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(focusStopItem());
+        return reader && reader->role() == QAccessible::RadioButton && reader->state().checked
+                   ? reader->text(QAccessible::Name)
+                   : QString();
+    };
+    QCOMPARE(spoken(), catalogue.chartRange25hName());
+
+    const QList<std::tuple<Qt::Key, ChartRange, QString>> steps{
+        {forwards, ChartRange::days7, catalogue.chartRange7dName()},
+        {forwards, ChartRange::days30, catalogue.chartRange30dName()},
+        {backwards, ChartRange::days7, catalogue.chartRange7dName()},
+        {Qt::Key_End, ChartRange::year1, catalogue.chartRange1yName()},
+        {forwards, ChartRange::year1, catalogue.chartRange1yName()},
+        {Qt::Key_Home, ChartRange::hours25, catalogue.chartRange25hName()},
+        {backwards, ChartRange::hours25, catalogue.chartRange25hName()},
+    };
+    for (const auto& [pressed, range, name] : steps) {
+        key(pressed);
+        QCOMPARE(chart->range(), range);
+        QCOMPARE(focusStop(), u"rangeChoice"_s);
+        QCOMPARE(spoken(), name);
+    }
+    // Still one stop: Tab leaves the switch for the chart.
+    key(Qt::Key_Tab);
+    QCOMPARE(focusStop(), u"chartCard"_s);
+
+    backToTheBoard();
+    app->changeLocale(u"en"_s);
+    QTRY_COMPARE(AppLocale::instance().currentLocale(), u"en"_s);
 }
 
 void TestKeyboardAndReader::theFocusedRowIsClearOfTheFadeAndTheAddButton() {

@@ -13,9 +13,10 @@ namespace {
 
 // Keys whose text in a language is the English text itself ("Zolvek", "Euro" in German).
 const QSet<QString> sharedWithEnglish{
-    u"de/appTitle"_s,     u"de/currencyToman"_s,  u"de/currencyDollar"_s,   u"de/currencyEuro"_s,
-    u"de/currencyAed"_s,  u"de/currencyTether"_s, u"tr/appTitle"_s,         u"tr/currencyToman"_s,
-    u"tr/currencyEuro"_s, u"tr/currencyTether"_s, u"de/dayChangePercent"_s,
+    u"de/appTitle"_s,         u"de/currencyToman"_s,  u"de/currencyDollar"_s, u"de/currencyEuro"_s,
+    u"de/currencyAed"_s,      u"de/currencyTether"_s, u"tr/appTitle"_s,       u"tr/currencyToman"_s,
+    u"tr/currencyEuro"_s,     u"tr/currencyTether"_s, u"de/chartUnit"_s,      u"tr/chartRange1y"_s,
+    u"de/dayChangePercent"_s,
 };
 
 const QStringList rightToLeft{u"fa"_s, u"ar"_s, u"ur"_s, u"ps"_s};
@@ -36,7 +37,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         const AppLocalizations catalogue(code);
         const AppLocalizations english(u"en"_s);
-        QCOMPARE(AppLocalizations::messageIds().size(), 68);
+        QCOMPARE(AppLocalizations::messageIds().size(), 80);
         for (const QString& id : AppLocalizations::messageIds()) {
             const QString text = catalogue.text(id);
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable(code + u'/' + id));
@@ -56,6 +57,10 @@ private Q_SLOTS:
         QCOMPARE(fa.website(), u"وب\u200cسایت"_s);
         QCOMPARE(fa.copiedToClipboard(), u"در کلیپ\u200cبورد کپی شد"_s);
         QCOMPARE(fa.text(u"website"), fa.website());
+        // The chart's ranges: short on the switch, in words for a screen reader.
+        QCOMPARE(fa.chartRange30d(), u"۳۰ روز"_s);
+        QCOMPARE(AppLocalizations(u"en"_s).chartRange30dName(), u"30 days"_s);
+        QCOMPARE(fa.chartUnit().arg(fa.currencyEuro()), u"بر حسب یورو"_s);
 
         const AppLocalizations en(u"en"_s);
         QCOMPARE(en.appTitle(), u"Zolvek"_s);

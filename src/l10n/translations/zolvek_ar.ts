@@ -308,5 +308,53 @@
         <source>The price history could not be forgotten</source>
         <translation>تعذّر مسح سجل الأسعار</translation>
     </message>
+    <message id="chartRange25h">
+        <source>25 h</source>
+        <translation>25 ساعة</translation>
+    </message>
+    <message id="chartRange7d">
+        <source>7 d</source>
+        <translation>7 أيام</translation>
+    </message>
+    <message id="chartRange30d">
+        <source>30 d</source>
+        <translation>30 يومًا</translation>
+    </message>
+    <message id="chartRange1y">
+        <source>1 y</source>
+        <translation>1 سنة</translation>
+    </message>
+    <message id="chartRange25hName">
+        <source>25 hours</source>
+        <translation>25 ساعة</translation>
+    </message>
+    <message id="chartRange7dName">
+        <source>7 days</source>
+        <translation>7 أيام</translation>
+    </message>
+    <message id="chartRange30dName">
+        <source>30 days</source>
+        <translation>30 يومًا</translation>
+    </message>
+    <message id="chartRange1yName">
+        <source>1 year</source>
+        <translation>سنة واحدة</translation>
+    </message>
+    <message id="chartRangeName">
+        <source>Chart range</source>
+        <translation>نطاق الرسم البياني</translation>
+    </message>
+    <message id="chartUnit">
+        <source>in %1</source>
+        <translation>بوحدة %1</translation>
+    </message>
+    <message id="chartTooFewCandles">
+        <source>Not enough price history for this range yet</source>
+        <translation>لا يوجد سجل أسعار كافٍ لهذا النطاق بعد</translation>
+    </message>
+    <message id="chartSummaryDaily">
+        <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1، الشموع اليومية من %2 إلى %3. آخر إغلاق %4، أعلى سعر %5، أدنى سعر %6.</translation>
+    </message>
 </context>
 </TS>

@@ -296,5 +296,53 @@
         <source>The price history could not be forgotten</source>
         <translation>The price history could not be forgotten</translation>
     </message>
+    <message id="chartRange25h">
+        <source>25 h</source>
+        <translation>25 h</translation>
+    </message>
+    <message id="chartRange7d">
+        <source>7 d</source>
+        <translation>7 d</translation>
+    </message>
+    <message id="chartRange30d">
+        <source>30 d</source>
+        <translation>30 d</translation>
+    </message>
+    <message id="chartRange1y">
+        <source>1 y</source>
+        <translation>1 y</translation>
+    </message>
+    <message id="chartRange25hName">
+        <source>25 hours</source>
+        <translation>25 hours</translation>
+    </message>
+    <message id="chartRange7dName">
+        <source>7 days</source>
+        <translation>7 days</translation>
+    </message>
+    <message id="chartRange30dName">
+        <source>30 days</source>
+        <translation>30 days</translation>
+    </message>
+    <message id="chartRange1yName">
+        <source>1 year</source>
+        <translation>1 year</translation>
+    </message>
+    <message id="chartRangeName">
+        <source>Chart range</source>
+        <translation>Chart range</translation>
+    </message>
+    <message id="chartUnit">
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message id="chartTooFewCandles">
+        <source>Not enough price history for this range yet</source>
+        <translation>Not enough price history for this range yet</translation>
+    </message>
+    <message id="chartSummaryDaily">
+        <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</translation>
+    </message>
 </context>
 </TS>

@@ -293,5 +293,53 @@
         <source>The price history could not be forgotten</source>
         <translation>تاریخچهٔ قیمت‌ها پاک نشد</translation>
     </message>
+    <message id="chartRange25h">
+        <source>25 h</source>
+        <translation>۲۵ ساعت</translation>
+    </message>
+    <message id="chartRange7d">
+        <source>7 d</source>
+        <translation>۷ روز</translation>
+    </message>
+    <message id="chartRange30d">
+        <source>30 d</source>
+        <translation>۳۰ روز</translation>
+    </message>
+    <message id="chartRange1y">
+        <source>1 y</source>
+        <translation>۱ سال</translation>
+    </message>
+    <message id="chartRange25hName">
+        <source>25 hours</source>
+        <translation>۲۵ ساعت</translation>
+    </message>
+    <message id="chartRange7dName">
+        <source>7 days</source>
+        <translation>۷ روز</translation>
+    </message>
+    <message id="chartRange30dName">
+        <source>30 days</source>
+        <translation>۳۰ روز</translation>
+    </message>
+    <message id="chartRange1yName">
+        <source>1 year</source>
+        <translation>۱ سال</translation>
+    </message>
+    <message id="chartRangeName">
+        <source>Chart range</source>
+        <translation>بازه‌ی نمودار</translation>
+    </message>
+    <message id="chartUnit">
+        <source>in %1</source>
+        <translation>بر حسب %1</translation>
+    </message>
+    <message id="chartTooFewCandles">
+        <source>Not enough price history for this range yet</source>
+        <translation>هنوز سابقه‌ی قیمت کافی برای این بازه نیست</translation>
+    </message>
+    <message id="chartSummaryDaily">
+        <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1، کندل‌های روزانه از %2 تا %3. آخرین قیمت پایانی %4، بیشترین سقف %5، کمترین کف %6.</translation>
+    </message>
 </context>
 </TS>

@@ -296,5 +296,53 @@
         <source>The price history could not be forgotten</source>
         <translation>د بیو تاریخچه پاکه نه شوه</translation>
     </message>
+    <message id="chartRange25h">
+        <source>25 h</source>
+        <translation>25 ساعته</translation>
+    </message>
+    <message id="chartRange7d">
+        <source>7 d</source>
+        <translation>7 ورځې</translation>
+    </message>
+    <message id="chartRange30d">
+        <source>30 d</source>
+        <translation>30 ورځې</translation>
+    </message>
+    <message id="chartRange1y">
+        <source>1 y</source>
+        <translation>1 کال</translation>
+    </message>
+    <message id="chartRange25hName">
+        <source>25 hours</source>
+        <translation>25 ساعته</translation>
+    </message>
+    <message id="chartRange7dName">
+        <source>7 days</source>
+        <translation>7 ورځې</translation>
+    </message>
+    <message id="chartRange30dName">
+        <source>30 days</source>
+        <translation>30 ورځې</translation>
+    </message>
+    <message id="chartRange1yName">
+        <source>1 year</source>
+        <translation>یو کال</translation>
+    </message>
+    <message id="chartRangeName">
+        <source>Chart range</source>
+        <translation>د چارټ موده</translation>
+    </message>
+    <message id="chartUnit">
+        <source>in %1</source>
+        <translation>په %1</translation>
+    </message>
+    <message id="chartTooFewCandles">
+        <source>Not enough price history for this range yet</source>
+        <translation>د دې مودې لپاره لا د بیو کافي تاریخ نشته</translation>
+    </message>
+    <message id="chartSummaryDaily">
+        <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1، له %2 څخه تر %3 پورې ورځنۍ شمعې. وروستۍ بیه %4، تر ټولو لوړه %5، تر ټولو ټیټه %6.</translation>
+    </message>
 </context>
 </TS>

@@ -293,5 +293,53 @@
         <source>The price history could not be forgotten</source>
         <translation>Fiyat geçmişi silinemedi</translation>
     </message>
+    <message id="chartRange25h">
+        <source>25 h</source>
+        <translation>25 sa</translation>
+    </message>
+    <message id="chartRange7d">
+        <source>7 d</source>
+        <translation>7 g</translation>
+    </message>
+    <message id="chartRange30d">
+        <source>30 d</source>
+        <translation>30 g</translation>
+    </message>
+    <message id="chartRange1y">
+        <source>1 y</source>
+        <translation>1 y</translation>
+    </message>
+    <message id="chartRange25hName">
+        <source>25 hours</source>
+        <translation>25 saat</translation>
+    </message>
+    <message id="chartRange7dName">
+        <source>7 days</source>
+        <translation>7 gün</translation>
+    </message>
+    <message id="chartRange30dName">
+        <source>30 days</source>
+        <translation>30 gün</translation>
+    </message>
+    <message id="chartRange1yName">
+        <source>1 year</source>
+        <translation>1 yıl</translation>
+    </message>
+    <message id="chartRangeName">
+        <source>Chart range</source>
+        <translation>Grafik aralığı</translation>
+    </message>
+    <message id="chartUnit">
+        <source>in %1</source>
+        <translation>%1 cinsinden</translation>
+    </message>
+    <message id="chartTooFewCandles">
+        <source>Not enough price history for this range yet</source>
+        <translation>Bu aralık için henüz yeterli fiyat geçmişi yok</translation>
+    </message>
+    <message id="chartSummaryDaily">
+        <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1, %2 ile %3 arası günlük mumlar. Son kapanış %4, en yüksek %5, en düşük %6.</translation>
+    </message>
 </context>
 </TS>

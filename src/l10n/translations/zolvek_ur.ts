@@ -296,5 +296,53 @@
         <source>The price history could not be forgotten</source>
         <translation>قیمتوں کی تاریخ نہیں مٹائی جا سکی</translation>
     </message>
+    <message id="chartRange25h">
+        <source>25 h</source>
+        <translation>25 گھنٹے</translation>
+    </message>
+    <message id="chartRange7d">
+        <source>7 d</source>
+        <translation>7 دن</translation>
+    </message>
+    <message id="chartRange30d">
+        <source>30 d</source>
+        <translation>30 دن</translation>
+    </message>
+    <message id="chartRange1y">
+        <source>1 y</source>
+        <translation>1 سال</translation>
+    </message>
+    <message id="chartRange25hName">
+        <source>25 hours</source>
+        <translation>25 گھنٹے</translation>
+    </message>
+    <message id="chartRange7dName">
+        <source>7 days</source>
+        <translation>7 دن</translation>
+    </message>
+    <message id="chartRange30dName">
+        <source>30 days</source>
+        <translation>30 دن</translation>
+    </message>
+    <message id="chartRange1yName">
+        <source>1 year</source>
+        <translation>1 سال</translation>
+    </message>
+    <message id="chartRangeName">
+        <source>Chart range</source>
+        <translation>چارٹ کی مدت</translation>
+    </message>
+    <message id="chartUnit">
+        <source>in %1</source>
+        <translation>%1 میں</translation>
+    </message>
+    <message id="chartTooFewCandles">
+        <source>Not enough price history for this range yet</source>
+        <translation>اس مدت کے لیے ابھی قیمتوں کی کافی تاریخ نہیں ہے</translation>
+    </message>
+    <message id="chartSummaryDaily">
+        <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
+        <translation>%1، %2 سے %3 تک یومیہ کینڈلز۔ آخری بندش %4، بلند ترین %5، کم ترین %6۔</translation>
+    </message>
 </context>
 </TS>

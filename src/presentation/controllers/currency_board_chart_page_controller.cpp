@@ -34,28 +34,17 @@ bool isOlder(const TimeSeriesValues& a, const TimeSeriesValues& b) {
     return a.preciseDatetime().extraMicroseconds() < b.preciseDatetime().extraMicroseconds();
 }
 
-// max and min that keep a NaN once one has been seen.
-double maxKeepingNaN(double running, double value) {
-    if (std::isnan(running) || std::isnan(value))
-        return std::numeric_limits<double>::quiet_NaN();
-    return std::max(running, value);
-}
-double minKeepingNaN(double running, double value) {
-    if (std::isnan(running) || std::isnan(value))
-        return std::numeric_limits<double>::quiet_NaN();
-    return std::min(running, value);
-}
-
-double finiteOrZero(double value) {
-    return std::isfinite(value) ? value : 0.0;
-}
-
 } // namespace
 
 CurrencyBoardChartPageController::CurrencyBoardChartPageController(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
     // Old once two refreshes in a row have not brought a new answer.
-    , m_priceAge(m_dependencies.clock, 2 * m_dependencies.refreshPeriod) {
+    , m_priceAge(m_dependencies.clock, 2 * m_dependencies.refreshPeriod)
+    , m_history({.store = m_dependencies.priceHistory,
+                 .displayCurrency = m_dependencies.displayCurrency,
+                 .refreshPeriod = m_dependencies.refreshPeriod,
+                 .clock = m_dependencies.clock},
+                ChartRange::days7) {
     Q_ASSERT(m_dependencies.fetchTimeSeriesUseCase);
     Q_ASSERT(m_dependencies.navigator);
     // The bar widths come from the size table, which is recomputed after a language change.
@@ -78,16 +67,39 @@ void CurrencyBoardChartPageController::onReady() {
         requiredArgument<TimeSeriesRequest>(arguments, u"time_series_request"_s, "the chart page");
     Q_EMIT currencyBoardDataChanged();
     Q_EMIT timeSeriesRequestChanged();
+    m_history.setSymbol(m_currencyBoardData.symbol().value_or(QString()));
     UncaughtErrors::runDetached(fetchCandles());
 }
 
 void CurrencyBoardChartPageController::onClose() {
     m_closed = true;
     m_autoRefreshTimer.reset();
+    m_history.setActive(false);
 }
 
 void CurrencyBoardChartPageController::refetch() {
-    UncaughtErrors::runDetached(fetchCandles());
+    if (m_range == ChartRange::hours25)
+        UncaughtErrors::runDetached(fetchCandles());
+    else
+        m_history.reload();
+}
+
+void CurrencyBoardChartPageController::setRange(ChartRange range) {
+    if (m_range == range || m_closed)
+        return;
+    m_range = range;
+    Q_EMIT rangeChanged();
+    if (range == ChartRange::hours25) {
+        m_history.setActive(false);
+        UncaughtErrors::runDetached(fetchCandles());
+        return;
+    }
+    m_history.setRange(range);
+    m_history.setActive(true);
+}
+
+void CurrencyBoardChartPageController::setRangeValue(int range) {
+    setRange(ChartRange(std::clamp(range, int(ChartRange::hours25), int(ChartRange::year1))));
 }
 
 QCoro::Task<> CurrencyBoardChartPageController::fetchCandles() {
@@ -142,18 +154,8 @@ void CurrencyBoardChartPageController::_applyResponse(const TimeSeriesResponse& 
     m_candles = std::move(values);
     Q_EMIT candlesChanged();
 
-    if (m_candles.isEmpty()) {
-        setSummary(0, 0, 0);
-        Q_EMIT chartDataChanged();
-        return;
-    }
-    double highest = -std::numeric_limits<double>::infinity();
-    double lowest = std::numeric_limits<double>::infinity();
-    for (const auto& candle : std::as_const(m_candles)) {
-        highest = maxKeepingNaN(highest, candle.high());
-        lowest = minKeepingNaN(lowest, candle.low());
-    }
-    setSummary(m_candles.constLast().close(), finiteOrZero(highest), finiteOrZero(lowest));
+    const ChartGeometry::Summary summary = ChartGeometry::summarize(m_candles);
+    setSummary(summary.lastClose, summary.highestHigh, summary.lowestLow);
     Q_EMIT chartDataChanged();
 }
 
@@ -162,6 +164,8 @@ void CurrencyBoardChartPageController::_startAutoRefresh() {
         return; // no timer outlives the page
     m_autoRefreshTimer = std::make_unique<QTimer>();
     m_autoRefreshTimer->setInterval(m_dependencies.refreshPeriod);
+    // Also while a range of the history is shown (which refreshes itself): the age line above
+    // the chart keeps telling how old the service's candles are, and "25 h" stays current.
     connect(m_autoRefreshTimer.get(), &QTimer::timeout, this,
             [this] { UncaughtErrors::runDetached(fetchCandles()); });
     m_autoRefreshTimer->start();

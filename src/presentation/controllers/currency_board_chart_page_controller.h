@@ -3,7 +3,9 @@
 #include "data/model/currencies_board_response.h"
 #include "data/model/time_series.h"
 #include "platform/controller.h"
+#include "presentation/controllers/chart_range.h"
 #include "presentation/controllers/price_age.h"
+#include "presentation/controllers/price_history_chart.h"
 #include "presentation/widgets/chart/bar_chart_data.h"
 
 #include <QColor>
@@ -16,14 +18,17 @@
 #include <QtQmlIntegration>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class FetchTimeSeriesUseCase;
+class PriceHistoryStore;
 class Navigator;
 
 // The state of the chart page: one board row's hourly candles, their summary (last close,
 // highest high, lowest low), the bar groups that draw them, and a refetch every 60 seconds
-// while the page is open.
+// while the page is open. Those are the service's last 25 hours against the dollar; the longer
+// ranges come from the local price history in the display currency, through `history`.
 class CurrencyBoardChartPageController : public Controller {
     Q_OBJECT
     QML_ELEMENT
@@ -46,6 +51,10 @@ class CurrencyBoardChartPageController : public Controller {
     Q_PROPERTY(BarChartData chartData READ chartData NOTIFY chartDataChanged)
     // How old the candles are: the time of the last answer handled.
     Q_PROPERTY(PriceAge* priceAge READ priceAge CONSTANT)
+    // The range shown, a ChartRange: hours25 (the service's candles, the properties above) or
+    // one read from the price history (those of `history`).
+    Q_PROPERTY(int range READ rangeValue WRITE setRangeValue NOTIFY rangeChanged)
+    Q_PROPERTY(PriceHistoryChart* history READ history CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds defaultRefreshPeriod{60000};
@@ -58,6 +67,11 @@ public:
         Navigator* navigator = nullptr;
         std::chrono::milliseconds refreshPeriod = defaultRefreshPeriod;
         PriceAge::Clock clock = &PriceAge::systemClock;
+        // The longer ranges: the store and the board's display currency.
+        std::shared_ptr<PriceHistoryStore> priceHistory = nullptr;
+        std::function<CurrencyConvertorType()> displayCurrency = [] {
+            return CurrencyConvertorType::dollar;
+        };
     };
 
     explicit CurrencyBoardChartPageController(Dependencies dependencies);
@@ -71,7 +85,8 @@ public:
 
     // Fetches and applies one time series. isLoading is true while it runs.
     QCoro::Task<> fetchCandles();
-    // fetchCandles() without waiting for it: the page's tap on the chart.
+    // Loads the range shown again without waiting for it (the page's tap on the chart, F5):
+    // fetchCandles() on the service's range, a fresh read of the history on the others.
     Q_INVOKABLE void refetch();
 
     // The step between labelled values of a value axis from min to max: 1, 2 or 5 times a
@@ -103,6 +118,14 @@ public:
     [[nodiscard]] BarChartData chartData() const;
     [[nodiscard]] bool autoRefreshActive() const { return m_autoRefreshTimer != nullptr; }
     [[nodiscard]] PriceAge* priceAge() { return &m_priceAge; }
+    [[nodiscard]] ChartRange range() const { return m_range; }
+    // Another range: the history's are read at once, and again every refresh period while
+    // shown; back on the service's, its candles are fetched again at once. The service's own
+    // refresh runs on in every range.
+    void setRange(ChartRange range);
+    [[nodiscard]] int rangeValue() const { return int(m_range); }
+    void setRangeValue(int range);
+    [[nodiscard]] PriceHistoryChart* history() { return &m_history; }
 
     // Internal steps of fetchCandles, reachable for tests.
     void _applyResponse(const TimeSeriesResponse& response);
@@ -116,6 +139,7 @@ Q_SIGNALS:
     void candlesChanged();
     void summaryChanged();
     void chartDataChanged();
+    void rangeChanged();
 
 private:
     void applyFailure();
@@ -135,6 +159,8 @@ private:
     std::unique_ptr<QTimer> m_autoRefreshTimer;
     bool m_closed = false;
     PriceAge m_priceAge;
+    ChartRange m_range = ChartRange::hours25;
+    PriceHistoryChart m_history;
 };
 
 // What the chart controller hands to the chart item, a value type in QML; known to the QML tools

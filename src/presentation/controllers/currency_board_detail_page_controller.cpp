@@ -36,8 +36,14 @@ QString numberText(const QVariant& value) {
 
 } // namespace
 
-CurrencyBoardDetailPageController::CurrencyBoardDetailPageController(Navigator& navigator)
-    : m_navigator(navigator) {}
+CurrencyBoardDetailPageController::CurrencyBoardDetailPageController(
+    Navigator& navigator, PriceHistoryChart::Dependencies history)
+    : m_navigator(navigator)
+    , m_history(std::move(history), ChartRange::days7) {}
+
+void CurrencyBoardDetailPageController::onClose() {
+    m_history.setActive(false);
+}
 
 void CurrencyBoardDetailPageController::onReady() {
     const QVariantMap arguments = m_navigator.arguments();
@@ -46,6 +52,8 @@ void CurrencyBoardDetailPageController::onReady() {
     m_isToman = requiredArgument<bool>(arguments, u"is_tmn"_s, "the detail page");
     Q_EMIT currencyBoardDataChanged();
     Q_EMIT isTomanChanged();
+    m_history.setSymbol(m_currencyBoardData.symbol().value_or(QString()));
+    m_history.setActive(true);
 }
 
 QString CurrencyBoardDetailPageController::priceText(const QVariant& price, bool isToman) {

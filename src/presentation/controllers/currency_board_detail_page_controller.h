@@ -2,6 +2,7 @@
 
 #include "data/model/currencies_board_response.h"
 #include "platform/controller.h"
+#include "presentation/controllers/price_history_chart.h"
 
 #include <QString>
 #include <QVariant>
@@ -10,9 +11,9 @@
 
 class Navigator;
 
-// The state of the detail page: the board row it shows, as the board showed it, and whether
-// the board's display currency is Toman (whole-number prices). It only reads; it fetches and
-// refreshes nothing.
+// The state of the detail page: the board row it shows, as the board showed it, whether the
+// board's display currency is Toman (whole-number prices), and the row's chart from the local
+// price history (`history`). It fetches nothing from the service.
 class CurrencyBoardDetailPageController : public Controller {
     Q_OBJECT
     QML_ELEMENT
@@ -21,18 +22,25 @@ class CurrencyBoardDetailPageController : public Controller {
     Q_PROPERTY(CurrenciesBoardResponse currencyBoardData READ currencyBoardData NOTIFY
                    currencyBoardDataChanged)
     Q_PROPERTY(bool isToman READ isToman NOTIFY isTomanChanged)
+    // The row's candles from the price history, from "7 d" on.
+    Q_PROPERTY(PriceHistoryChart* history READ history CONSTANT)
 
 public:
-    explicit CurrencyBoardDetailPageController(Navigator& navigator);
+    explicit CurrencyBoardDetailPageController(Navigator& navigator,
+                                               PriceHistoryChart::Dependencies history = {});
 
-    // Reads "currency_board_data" and "is_tmn" from the route's arguments. A missing key or a
-    // value of another type is a programming error: it throws std::invalid_argument.
+    // Reads "currency_board_data" and "is_tmn" from the route's arguments, then the row's
+    // history. A missing key or a value of another type is a programming error: it throws
+    // std::invalid_argument.
     void onReady() override;
+    // Stops the history's refresh.
+    void onClose() override;
 
     [[nodiscard]] const CurrenciesBoardResponse& currencyBoardData() const {
         return m_currencyBoardData;
     }
     [[nodiscard]] bool isToman() const { return m_isToman; }
+    [[nodiscard]] PriceHistoryChart* history() { return &m_history; }
 
     // A price as the page shows it: whole when isToman, else with four decimals (three
     // significant digits below 0.001); an absent price (an undefined value) shows as 0.
@@ -63,6 +71,7 @@ private:
     Navigator& m_navigator;
     CurrenciesBoardResponse m_currencyBoardData;
     bool m_isToman = false;
+    PriceHistoryChart m_history;
 };
 
 // The board row as the detail and chart controllers hand it to QML, a value type there; known to

@@ -5,10 +5,12 @@ import QtQuick.Layouts
 import Zolvek
 import Zolvek.Core
 
-// A row's hourly candles against the US dollar: a header with the name, the latest close and
-// the highest high and lowest low, then the candle chart. While a fetch runs the chart gives
-// way to a spinner; after a failure "No Data" stands in its place; a tap on the panel fetches
-// again.
+// A row's candles: the service's last 25 hours against the US dollar, or 7 days, 30 days or a
+// year from the local price history in the display currency, as the range switch chooses. A
+// header with the name, the latest close and the highest high and lowest low, the switch with
+// the chart's unit, then the candle chart. While a fetch runs the chart gives way to a spinner;
+// after a failure "No Data" stands in its place, and a range of the history with fewer than two
+// candles says so; a tap on the panel loads the range again.
 AppScaffold {
     id: page
 
@@ -17,35 +19,61 @@ AppScaffold {
     readonly property CurrencyBoardChartPageController controller:
         Controllers.find("CurrencyBoardChartPageController") as CurrencyBoardChartPageController
     readonly property var row: page.controller.currencyBoardData
-    readonly property bool loading: page.controller.isLoading
-    readonly property string errorText: page.controller.errorText
+    readonly property PriceHistoryChart history: page.controller.history
+    // The range shown is read from the price history: its candles are the history's.
+    readonly property bool fromHistory: page.controller.range !== ChartRange.ChartRange.hours25
+    readonly property var candles: page.fromHistory ? page.history.candles
+                                                    : page.controller.candles
+    readonly property int candleCount: page.fromHistory ? page.history.candleCount
+                                                        : page.controller.candleCount
+    readonly property real lastClose: page.fromHistory ? page.history.lastClose
+                                                       : page.controller.lastClose
+    readonly property real highestHigh: page.fromHistory ? page.history.highestHigh
+                                                         : page.controller.highestHigh
+    readonly property real lowestLow: page.fromHistory ? page.history.lowestLow
+                                                       : page.controller.lowestLow
+    // A re-read of the history leaves the chart in place; only a new range waits for it.
+    readonly property bool loading: page.fromHistory ? !page.history.loaded
+                                                     : page.controller.isLoading
+    readonly property string errorText: page.fromHistory ? "" : page.controller.errorText
+    readonly property bool tooFew: page.fromHistory && page.history.loaded
+                                   && page.history.candleCount < 2
+    // What the chart's values are in: the dollar over 25 hours, else the display currency.
+    readonly property string unitText: L10n.chartUnit.arg(page.fromHistory
+                                                          ? page.history.currencyName
+                                                          : L10n.currencyDollar)
 
     // The chart in words, for those who cannot see the candles: the symbol, the hours the
     // candles span and the three values of the header.
     readonly property string chartSummary: {
-        const candles = page.controller.candles
+        const candles = page.candles
         if (!page.row || candles.length === 0)
             return ""
         const time = candle => Formatters.current.formatDateTime(candle.datetime,
                                                                  "yyyy-MM-dd HH:mm")
-        return L10n.chartSummary.arg(page.row.symbol)
+        const daily = page.controller.range === ChartRange.ChartRange.days30
+                      || page.controller.range === ChartRange.ChartRange.year1
+        return (daily ? L10n.chartSummaryDaily : L10n.chartSummary).arg(page.row.symbol)
             .arg(time(candles[0])).arg(time(candles[candles.length - 1]))
-            .arg(page.headerValue(page.controller.lastClose))
-            .arg(page.headerValue(page.controller.highestHigh))
-            .arg(page.headerValue(page.controller.lowestLow))
+            .arg(page.headerValue(page.lastClose))
+            .arg(page.headerValue(page.highestHigh))
+            .arg(page.headerValue(page.lowestLow))
     }
 
     // A header value: a dash while there are no candles, so that a failed load never reads
     // as a price of zero; four decimals, or three significant digits below 0.001.
     function headerValue(value: real): string {
-        return page.controller.candleCount > 0 ? Formatters.current.formatPrice(value, false)
-                                               : "\u2013"
+        return page.candleCount > 0 ? Formatters.current.formatPrice(value, false) : "\u2013"
     }
 
     // The chart card in words: the row, then its summary, or the error in the chart's place.
     // A fetch under way is told once, by the announcement F5 makes, not by this name.
     readonly property string spokenChart: {
         const name = page.row ? page.row.title : ""
+        if (page.fromHistory) {
+            const told = page.tooFew ? L10n.chartTooFewCandles : page.chartSummary
+            return [name, page.unitText, told].filter(part => part !== "").join(". ")
+        }
         const state = page.errorText !== "" && !page.loading ? page.errorText : page.chartSummary
         return state !== "" && name !== "" ? name + ". " + state : name + state
     }
@@ -64,10 +92,22 @@ AppScaffold {
         target: page.controller
 
         function onIsLoadingChanged() {
-            if (page.loading || !page._fetchAsked)
+            if (page.fromHistory || page.loading || !page._fetchAsked)
                 return
             page._fetchAsked = false
             Announcer.announce(page.controller.priceAge.accessibleText)
+        }
+    }
+
+    // A range of the history read again: the chart in words, as it now stands.
+    Connections {
+        target: page.history
+
+        function onIsLoadingChanged() {
+            if (!page.fromHistory || page.history.isLoading || !page._fetchAsked)
+                return
+            page._fetchAsked = false
+            Announcer.announce(page.spokenChart)
         }
     }
 
@@ -165,7 +205,7 @@ AppScaffold {
                             // the number does not fit.
                             Label {
                                 objectName: "lastClose"
-                                text: page.headerValue(page.controller.lastClose)
+                                text: page.headerValue(page.lastClose)
                                 font.pixelSize: AppDimens.fontSize24
                                 font.bold: true
                                 fontSizeMode: Text.HorizontalFit
@@ -192,7 +232,7 @@ AppScaffold {
                         }
                         Label {
                             objectName: "highestHigh"
-                            text: page.headerValue(page.controller.highestHigh)
+                            text: page.headerValue(page.highestHigh)
                             color: AppThemes.summaryHighColor
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true
@@ -206,12 +246,36 @@ AppScaffold {
                         }
                         Label {
                             objectName: "lowestLow"
-                            text: page.headerValue(page.controller.lowestLow)
+                            text: page.headerValue(page.lowestLow)
                             color: AppThemes.summaryLowColor
                             font.pixelSize: AppDimens.fontSize16
                             font.bold: true
                         }
                     }
+                }
+            }
+
+            // The range switch, and what the chart's values are in.
+            RowLayout {
+                spacing: AppDimens.space12
+                Layout.fillWidth: true
+
+                RangeSwitch {
+                    objectName: "rangeSwitch"
+                    ranges: [ChartRange.ChartRange.hours25, ChartRange.ChartRange.days7,
+                        ChartRange.ChartRange.days30, ChartRange.ChartRange.year1]
+                    current: page.controller.range
+                    onChosen: range => page.controller.range = range
+                }
+
+                Label {
+                    objectName: "unitLine"
+                    text: page.unitText
+                    color: AppThemes.accent
+                    font.pixelSize: AppDimens.fontSize14
+                    horizontalAlignment: Text.AlignRight
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
                 }
             }
 
@@ -253,10 +317,11 @@ AppScaffold {
                     objectName: "chart"
                     anchors.fill: parent
                     anchors.margins: AppDimens.space12
-                    visible: page.controller.candleCount > 0 && !page.loading
+                    visible: page.candleCount > 0 && !page.loading && !page.tooFew
                     font: labelFont.font
                     lineWidth: AppDimens.borderWidth
-                    chartData: page.controller.chartData
+                    chartData: page.fromHistory ? page.history.chartData
+                                                : page.controller.chartData
                     // What the candles show, for those who cannot see them.
                     Accessible.role: Accessible.Chart
                     Accessible.name: page.row ? page.row.title : ""
@@ -269,6 +334,18 @@ AppScaffold {
 
                     visible: false
                     font.pixelSize: AppDimens.fontSize12
+                }
+
+                // Fewer than two candles of the history make no chart: said in words instead.
+                Label {
+                    objectName: "tooFewText"
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * AppDimens.space16
+                    visible: page.tooFew
+                    text: L10n.chartTooFewCandles
+                    font.pixelSize: AppDimens.fontSize14
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                 }
 
                 Label {

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Zolvek.Core
 
 // One registered board row in full: icon, name and price with its high and low, then the
-// cash and the transfer quotes, each with a share button that copies a short price report.
+// cash and the transfer quotes, each with a share button that copies a short price report, and
+// the row's chart from the local price history.
 AppScaffold {
     id: page
 
@@ -383,6 +384,15 @@ AppScaffold {
                 isToman: page.isToman
                 Layout.fillWidth: true
                 onShareRequested: index => page.share("transfer", index)
+            }
+
+            // The row's price over days and a year, from the price history.
+            HistoryChartPanel {
+                objectName: "historyPanel"
+                history: page.controller.history
+                symbol: page.row && page.row.symbol ? page.row.symbol : ""
+                title: page.row && page.row.title ? page.row.title : ""
+                Layout.fillWidth: true
             }
         }
     }

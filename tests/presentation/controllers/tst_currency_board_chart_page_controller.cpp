@@ -1,5 +1,7 @@
 #include "finance_fixture.h"
 
+#include "data/history/price_history_database.h"
+#include "data/history/price_history_store.h"
 #include "data/model/time_series.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "l10n/l10n.h"
@@ -10,7 +12,10 @@
 #include "support/candles.h"
 #include "utils/formatters.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -48,6 +53,30 @@ QList<double> closesOf(const QList<TimeSeriesValues>& candles) {
     return closes;
 }
 
+// The rates of one recorded answer: a dollar at `dollar` Toman, a euro at 1.1 dollars; without
+// the euro's rate when `withEuro` is false.
+DisplayRates ratesAt(double dollar, bool withEuro = true) {
+    DisplayRates rates;
+    rates.setRate(CurrencyConvertorType::toman, 1);
+    rates.setRate(CurrencyConvertorType::dollar, dollar);
+    rates.setRate(CurrencyConvertorType::tether, dollar);
+    rates.setRate(CurrencyConvertorType::aed, dollar / 3.67);
+    if (withEuro)
+        rates.setRate(CurrencyConvertorType::euro, dollar * 1.1);
+    return rates;
+}
+
+// A recorded answer of the row EUR, priced in Toman.
+HistoryAnswer euroAnswer(const QDateTime& at, double toman, const DisplayRates& rates) {
+    return {.receivedAt = at.toUTC(),
+            .quotes = {{.symbol = u"EUR"_s,
+                        .title = u"Euro"_s,
+                        .price = toman,
+                        .buy = std::nullopt,
+                        .sell = std::nullopt}},
+            .rates = rates};
+}
+
 } // namespace
 
 class TestCurrencyBoardChartPageController : public QObject {
@@ -58,6 +87,48 @@ private:
     std::unique_ptr<ControllerRegistry> m_controllers;
     std::unique_ptr<Navigator> m_navigator;
     QDateTime m_now;
+    // The price history of the test's own XDG_DATA_HOME, and the board's display currency.
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::shared_ptr<PriceHistoryStore> m_history;
+    CurrencyConvertorType m_currency = CurrencyConvertorType::euro;
+
+    // In the test's own folder: the fixture's test mode of QStandardPaths passes XDG_DATA_HOME by.
+    [[nodiscard]] QString historyPath() const {
+        return m_data->filePath(u"Zolvek/history.sqlite"_s);
+    }
+
+    // Writes these answers into the history file through the store's own code.
+    void seed(const QList<HistoryAnswer>& answers) {
+        PriceHistoryDatabase db({.path = historyPath()});
+        QCOMPARE(db.open(m_now.toUTC()), HistoryProblem::none);
+        for (const HistoryAnswer& answer : answers)
+            QCOMPARE(db.record(answer), PriceHistoryDatabase::WriteResult::written);
+    }
+
+    // A controller on the chart route of "EUR" that reads the history, showing `range`.
+    [[nodiscard]] std::unique_ptr<CurrencyBoardChartPageController>
+    openedOnHistory(ChartRange range, std::chrono::milliseconds period = 60s) {
+        m_history =
+            std::make_shared<PriceHistoryStore>(PriceHistoryStore::Options{.path = historyPath()});
+        const CurrenciesBoardResponse row({.title = u"Euro"_s, .symbol = u"EUR"_s});
+        const TimeSeriesRequest request(
+            {.symbol = u"EUR/USD"_s, .interval = u"1h"_s, .range = u"25"_s});
+        m_navigator->toNamed(u"/currency_board_chart_page"_s,
+                             {{u"currency_board_data"_s, QVariant::fromValue(row)},
+                              {u"time_series_request"_s, QVariant::fromValue(request)}});
+        auto controller = std::make_unique<CurrencyBoardChartPageController>(
+            CurrencyBoardChartPageController::Dependencies{
+                .fetchTimeSeriesUseCase = m_finance->registry.get<FetchTimeSeriesUseCase>(),
+                .navigator = m_navigator.get(),
+                .refreshPeriod = period,
+                .clock = [this] { return m_now; },
+                .priceHistory = m_history,
+                .displayCurrency = [this] { return m_currency; },
+            });
+        controller->onReady();
+        controller->setRange(range);
+        return controller;
+    }
 
     [[nodiscard]] std::unique_ptr<CurrencyBoardChartPageController>
     makeController(std::chrono::milliseconds period = 60s) {
@@ -90,6 +161,12 @@ private:
 
 private Q_SLOTS:
     void init() {
+        m_data = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_data->isValid());
+        // Never the user's data.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+        QVERIFY(QDir(m_data->path()).mkpath(u"Zolvek"_s));
+        m_currency = CurrencyConvertorType::euro;
         L10n::instance().setLanguage(u"en"_s);
         setDefaultFormattingLocale(u"en"_s);
         m_now = QDateTime(QDate(2026, 12, 16), QTime(14, 36, 5));
@@ -420,6 +497,150 @@ private Q_SLOTS:
         controller.reset();
         QTest::qWait(400); // under ASan, a touch of the freed controller would fail here
         QCOMPARE(m_finance->hits.value(seriesPath), 1);
+    }
+
+    void cleanup() { m_history.reset(); }
+
+    // The longer ranges come from the history, each candle converted with the rates at its own
+    // close; a candle whose rates lack the display currency's is left out, not shown in Toman.
+    void historyRangesConvertEachCandleWithItsOwnRates_data() {
+        QTest::addColumn<CurrencyConvertorType>("currency");
+        QTest::addColumn<QList<double>>("closes");
+        QTest::addColumn<QStringList>("hours");
+
+        // Toman prices 99 000, 100 100 and 101 200 at dollars of 90 000, 91 000 and 92 000; the
+        // last answer has no euro rate.
+        QTest::addRow("euro") << CurrencyConvertorType::euro
+                              << QList<double>{99000 / 99000.0, 100100 / 100100.0}
+                              << QStringList{u"11"_s, u"12"_s};
+        QTest::addRow("dollar") << CurrencyConvertorType::dollar
+                                << QList<double>{99000 / 90000.0, 100100 / 91000.0,
+                                                 101200 / 92000.0}
+                                << QStringList{u"11"_s, u"12"_s, u"13"_s};
+        QTest::addRow("toman") << CurrencyConvertorType::toman
+                               << QList<double>{99000, 100100, 101200}
+                               << QStringList{u"11"_s, u"12"_s, u"13"_s};
+    }
+    void historyRangesConvertEachCandleWithItsOwnRates() {
+        QFETCH(CurrencyConvertorType, currency);
+        QFETCH(QList<double>, closes);
+        QFETCH(QStringList, hours);
+        m_now = QDateTime(QDate(2026, 12, 16), QTime(14, 36, 5), Qt::UTC);
+        m_currency = currency;
+        seed({euroAnswer(m_now.addSecs(-3 * 3600), 99000, ratesAt(90000)),
+              euroAnswer(m_now.addSecs(-2 * 3600), 100100, ratesAt(91000)),
+              euroAnswer(m_now.addSecs(-3600), 101200, ratesAt(92000, false))});
+
+        auto controller = openedOnHistory(ChartRange::days7);
+        PriceHistoryChart* history = controller->history();
+        QTRY_VERIFY(history->isLoaded());
+        QCOMPARE(controller->range(), ChartRange::days7);
+        QCOMPARE(history->candleCount(), closes.size());
+        for (qsizetype i = 0; i < closes.size(); ++i) {
+            const TimeSeriesValues& candle = history->candles().at(i);
+            QCOMPARE(candle.close(), closes.at(i));
+            QCOMPARE(candle.open(), closes.at(i));
+            QCOMPARE(candle.datetime().toUTC().time().hour(), hours.at(i).toInt());
+        }
+        QCOMPARE(history->lastClose(), closes.constLast());
+        QCOMPARE(history->highestHigh(), *std::max_element(closes.begin(), closes.end()));
+        QCOMPARE(history->lowestLow(), *std::min_element(closes.begin(), closes.end()));
+        QCOMPARE(history->currencyName(), CurrencyConvertorTypes::localizedName(
+                                              currency, *L10n::instance().localizations()));
+
+        // Dates under the candles and a date in their tooltips, in the locale's digits.
+        BarChartData data = history->chartData();
+        QCOMPARE(data.bottomLabels.constFirst(), u"12-16"_s);
+        QCOMPARE(data.tooltips.constFirst().constFirst(),
+                 isolated(u"2026-12-16 %1:00"_s.arg(hours.constFirst())));
+        setDefaultFormattingLocale(u"fa"_s);
+        data = history->chartData();
+        QCOMPARE(data.bottomLabels.constFirst(), u"\u06F1\u06F2-\u06F1\u06F6"_s);
+
+        // The service's range is left as it was: its candles against the dollar.
+        QTRY_VERIFY(!controller->isLoading());
+        QCOMPARE(closesOf(controller->candles()), (QList<double>{1.081, 1.084, 1.085}));
+    }
+
+    // Daily candles over 30 days and a year: a day without records has no candle, and a range
+    // with fewer than two candles has what it has (the page says so in words).
+    void dailyRangesKeepGapsAndMayHaveTooFewCandles_data() {
+        QTest::addColumn<ChartRange>("range");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<QStringList>("dates");
+
+        QTest::addRow("30 d, two days apart")
+            << ChartRange::days30 << 2 << QStringList{u"12-14"_s, u"12-16"_s};
+        QTest::addRow("1 y, two days apart")
+            << ChartRange::year1 << 2 << QStringList{u"12-14"_s, u"12-16"_s};
+        QTest::addRow("30 d, one answer") << ChartRange::days30 << 1 << QStringList{u"12-16"_s};
+        QTest::addRow("1 y, nothing recorded") << ChartRange::year1 << 0 << QStringList{};
+    }
+    void dailyRangesKeepGapsAndMayHaveTooFewCandles() {
+        QFETCH(ChartRange, range);
+        QFETCH(int, answers);
+        QFETCH(QStringList, dates);
+        m_now = QDateTime(QDate(2026, 12, 16), QTime(14, 36, 5), Qt::UTC);
+        m_currency = CurrencyConvertorType::dollar;
+        QList<HistoryAnswer> recorded{euroAnswer(m_now.addSecs(-3600), 100100, ratesAt(91000)),
+                                      euroAnswer(m_now.addSecs(-40 * 3600), 99000, ratesAt(90000))};
+        seed(recorded.mid(0, answers));
+
+        auto controller = openedOnHistory(range);
+        PriceHistoryChart* history = controller->history();
+        QTRY_VERIFY(history->isLoaded());
+        QStringList labels;
+        for (const auto& candle : history->candles())
+            labels.append(candle.datetime().toUTC().toString(u"MM-dd"_s));
+        QCOMPARE(labels, dates);
+        QCOMPARE(history->chartData().bottomLabels, dates);
+        if (dates.isEmpty()) {
+            QCOMPARE(history->lastClose(), 0.0);
+            QCOMPARE(history->highestHigh(), 0.0);
+        }
+    }
+
+    // F5 (refetch) reads the history again and asks the service for nothing; the refresh reads
+    // it again on its own; back on "25 h" the service's candles are fetched again at once.
+    void aRefreshReadsTheHistoryAgain() {
+        m_now = QDateTime(QDate(2026, 12, 16), QTime(14, 36, 5), Qt::UTC);
+        seed({euroAnswer(m_now.addSecs(-3 * 3600), 99000, ratesAt(90000))});
+        auto controller = openedOnHistory(ChartRange::days7);
+        PriceHistoryChart* history = controller->history();
+        QTRY_VERIFY(history->isLoaded());
+        QTRY_VERIFY(!controller->isLoading());
+        QCOMPARE(history->candleCount(), 1);
+        QVERIFY(history->refreshActive());
+
+        seed({euroAnswer(m_now.addSecs(-2 * 3600), 100100, ratesAt(91000))});
+        controller->refetch();
+        QTRY_COMPARE(history->candleCount(), 2);
+        QCOMPARE(m_finance->hits.value(seriesPath), 1); // onReady's fetch only
+
+        controller->setRange(ChartRange::hours25);
+        QVERIFY(!history->refreshActive());
+        QTRY_COMPARE(m_finance->hits.value(seriesPath), 2);
+        QTRY_VERIFY(!controller->isLoading());
+        QCOMPARE(closesOf(controller->candles()), (QList<double>{1.081, 1.084, 1.085}));
+        controller->onClose();
+        controller.reset();
+
+        // The refresh, on its own, with a short period.
+        controller = openedOnHistory(ChartRange::days7, 300ms);
+        history = controller->history();
+        QTRY_COMPARE(history->candleCount(), 2);
+        seed({euroAnswer(m_now.addSecs(-3600), 101200, ratesAt(92000))});
+        QTRY_COMPARE(history->candleCount(), 3);
+        controller->onClose();
+        QVERIFY(!history->refreshActive());
+    }
+
+    // Without a history (none given, or a row never recorded) the ranges simply have no candles.
+    void aRangeWithoutHistoryHasNoCandles() {
+        auto controller = opened();
+        controller->setRange(ChartRange::days30);
+        QTRY_VERIFY(controller->history()->isLoaded());
+        QCOMPARE(controller->history()->candleCount(), 0);
     }
 
     void missingOrWrongArgumentsFailTheHook() {

@@ -1,4 +1,5 @@
 #include "presentation/widgets/chart/chart_axis.h"
+#include "utils/formatters.h"
 
 #include <QTest>
 
@@ -127,6 +128,42 @@ private Q_SLOTS:
         QCOMPARE(ChartAxis::bottomLabel(0, candles), u"21"_s);
         QCOMPARE(ChartAxis::bottomLabel(1, candles), u"18"_s);
         QCOMPARE(ChartAxis::bottomLabel(2, candles), u"07"_s);
+    }
+
+    // The longer ranges write dates (month and day, UTC) under the labelled candles, each date
+    // once, in the digits of the formatting locale.
+    void bottomDateLabel_data() {
+        QTest::addColumn<QList<TimeSeriesValues>>("candles");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("labels");
+        const auto days = candlesAt(
+            {u"2026-12-14T00:00:00Z"_s, u"2026-12-15T00:00:00Z"_s, u"2026-12-17T00:00:00Z"_s});
+        QTest::addRow("days, a gap kept")
+            << days << u"en"_s << QStringList{u"12-14"_s, u"12-15"_s, u"12-17"_s};
+        QTest::addRow("days in Persian digits")
+            << days << u"fa"_s << QStringList{u"۱۲-۱۴"_s, u"۱۲-۱۵"_s, u"۱۲-۱۷"_s};
+        // 48 hours from midnight: every fourth candle is labelled, and a date only once.
+        QStringList labels(48);
+        labels[0] = u"07-01"_s;
+        labels[24] = u"07-02"_s;
+        QStringList hours;
+        for (int i = 0; i < 48; ++i)
+            hours.append(u"2025-07-%1T%2:00:00Z"_s.arg(1 + i / 24, 2, 10, QChar(u'0'))
+                             .arg(i % 24, 2, 10, QChar(u'0')));
+        QTest::addRow("hours, a date once") << candlesAt(hours) << u"en"_s << labels;
+        QTest::addRow("none") << QList<TimeSeriesValues>{} << u"en"_s << QStringList{};
+    }
+    void bottomDateLabel() {
+        QFETCH(QList<TimeSeriesValues>, candles);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, labels);
+        setDefaultFormattingLocale(locale);
+        QStringList written;
+        for (qsizetype i = 0; i < candles.size(); ++i)
+            written.append(ChartAxis::bottomDateLabel(double(i), candles));
+        setDefaultFormattingLocale(u"en"_s);
+        QCOMPARE(written, labels);
+        QCOMPARE(ChartAxis::bottomDateLabel(double(candles.size()), candles), QString());
     }
 
     void valueRange_data() {

@@ -11,11 +11,12 @@ QString isolated(const QString& text) {
     return leftToRightIsolate + text + popDirectionalIsolate;
 }
 
-QStringList lines(const TimeSeriesValues& candle, const AppLocalizations& texts) {
+QStringList lines(const TimeSeriesValues& candle, const AppLocalizations& texts, bool dated) {
     const PreciseDateTime& time = candle.preciseDatetime();
     // The wall-clock time as received, in UTC, which has no daylight-saving gaps to move it.
     const QDateTime written(time.dateTime().date(), time.writtenTime(), Qt::UTC);
-    const QString hour = Formatters::instance().formatDateTime(written, u"HH:mm"_s);
+    const QString hour =
+        Formatters::instance().formatDateTime(written, dated ? u"yyyy-MM-dd HH:mm"_s : u"HH:mm"_s);
     auto line = [](const QString& label, double value) {
         return label + u": "_s + isolated(formatPrice(value, false));
     };

@@ -23,6 +23,9 @@ inline constexpr QChar popDirectionalIsolate = QChar(0x2069);
 // The lines for this candle in the language of `texts`, numbers in the default formatting
 // locale: the hour as the chart's bottom labels read it (HH:mm of the time as written), and the
 // prices through formatPrice(value, false), so that a tiny price keeps three significant digits.
-[[nodiscard]] QStringList lines(const TimeSeriesValues& candle, const AppLocalizations& texts);
+// With `dated`, the first line is the date and time (yyyy-MM-dd HH:mm, UTC), for candles that
+// span days.
+[[nodiscard]] QStringList lines(const TimeSeriesValues& candle, const AppLocalizations& texts,
+                                bool dated = false);
 
 } // namespace CandleTooltip

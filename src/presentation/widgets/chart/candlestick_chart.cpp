@@ -239,7 +239,7 @@ void CandlestickChart::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing, false);
     paintGrid(painter, plot);
     paintBars(painter);
-    paintLabels(painter, plot);
+    paintLabels(painter);
     paintTooltip(painter);
 }
 
@@ -280,7 +280,7 @@ void CandlestickChart::paintBars(QPainter* painter) const {
     }
 }
 
-void CandlestickChart::paintLabels(QPainter* painter, const QRectF& plot) const {
+void CandlestickChart::paintLabels(QPainter* painter) const {
     painter->setFont(m_font);
     painter->setPen(m_labelColor);
     // The labels are numbers in ASCII: in a right-to-left interface too, "-1500" keeps its sign
@@ -288,15 +288,34 @@ void CandlestickChart::paintLabels(QPainter* painter, const QRectF& plot) const 
     painter->setLayoutDirection(Qt::LeftToRight);
     for (const auto& label : valueLabels())
         painter->drawText(label.rect, Qt::AlignRight | Qt::AlignVCenter, label.text);
-    const qreal slot = std::max<qreal>(slotWidth(), 40);
+    for (const auto& label : bottomLabelItems())
+        painter->drawText(label.rect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip,
+                          label.text);
+}
+
+QList<CandlestickChart::AxisLabel> CandlestickChart::bottomLabelItems() const {
+    QList<AxisLabel> labels;
+    const QRectF plot = plotArea();
+    const QFontMetricsF metrics(m_font);
     for (int group = 0; group < m_data.groupCount(); ++group) {
         const QString text = m_data.bottomLabels.value(group);
         if (text.isEmpty())
             continue;
-        const qreal x = xForGroup(group);
-        painter->drawText(QRectF(x - slot, plot.bottom(), 2 * slot, bottomAxisExtent),
-                          Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, text);
+        // A label wider than its column (a date) stays inside the item at the two ends.
+        const qreal textWidth = metrics.horizontalAdvance(text);
+        const qreal half = textWidth / 2;
+        const qreal x = std::clamp(xForGroup(group), half, std::max(half, width() - half));
+        labels.append(
+            {double(group), text, QRectF(x - half, plot.bottom(), textWidth, bottomAxisExtent)});
     }
+    return labels;
+}
+
+QVariantList CandlestickChart::bottomLabelRects() const {
+    QVariantList rects;
+    for (const auto& label : bottomLabelItems())
+        rects.append(label.rect);
+    return rects;
 }
 
 QStringList CandlestickChart::tooltipLines() const {

@@ -77,6 +77,9 @@ public:
     [[nodiscard]] Q_INVOKABLE QStringList leftLabels() const;
     // Where those labels are drawn, in the same order.
     [[nodiscard]] Q_INVOKABLE QVariantList leftLabelRects() const;
+    // Where the bottom labels are drawn, in the order of their groups: under their group, and
+    // inside the item at the two ends.
+    [[nodiscard]] Q_INVOKABLE QVariantList bottomLabelRects() const;
     // Where the tooltip of the highlighted group stands, inside the plot area; empty when there
     // is none.
     [[nodiscard]] Q_INVOKABLE QRectF tooltipRect() const;
@@ -115,6 +118,7 @@ private:
     [[nodiscard]] qreal labelHeight() const;
     [[nodiscard]] QRectF valueLabelRect(double value) const;
     [[nodiscard]] QList<AxisLabel> valueLabels() const;
+    [[nodiscard]] QList<AxisLabel> bottomLabelItems() const;
     [[nodiscard]] QStringList tooltipLines() const;
     [[nodiscard]] TooltipLayout layoutTooltip() const;
     [[nodiscard]] QRectF tooltipRectFor(const QSizeF& size) const;
@@ -123,7 +127,7 @@ private:
     void updateLeftAxisWidth();
     void paintGrid(QPainter* painter, const QRectF& plot) const;
     void paintBars(QPainter* painter) const;
-    void paintLabels(QPainter* painter, const QRectF& plot) const;
+    void paintLabels(QPainter* painter) const;
     void paintTooltip(QPainter* painter) const;
 
     BarChartData m_data;

@@ -1,11 +1,13 @@
 #include "presentation/widgets/chart/chart_axis.h"
 
 #include "presentation/widgets/chart/chart_geometry.h"
+#include "utils/formatters.h"
 
 #include <QTime>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,21 +46,44 @@ QString leftLabel(double value, double step) {
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 0);
 }
 
-QString bottomLabel(double x, const QList<TimeSeriesValues>& candles) {
-    const qsizetype n = candles.size();
+namespace {
+
+// The candle under the group at x when it carries a label: every floor(n / 10)-th one.
+std::optional<qsizetype> labelledCandle(double x, qsizetype n) {
     if (n == 0 || !std::isfinite(x))
-        return {};
+        return std::nullopt;
     const double i = std::round(x);
     if (i < 0 || i >= double(n))
-        return {};
+        return std::nullopt;
     const auto index = qsizetype(i);
     const qsizetype every = std::clamp<qsizetype>(n / 10, 1, n);
     if (index % every != 0)
+        return std::nullopt;
+    return index;
+}
+
+} // namespace
+
+QString bottomLabel(double x, const QList<TimeSeriesValues>& candles) {
+    const std::optional<qsizetype> index = labelledCandle(x, candles.size());
+    if (!index)
         return {};
     // A time stamp without a zone keeps the hour written in it, also one that fell in a
     // daylight-saving gap; one with a zone is in UTC.
-    const int hour = candles.at(index).preciseDatetime().writtenTime().hour();
+    const int hour = candles.at(*index).preciseDatetime().writtenTime().hour();
     return u"%1"_s.arg(hour, 2, 10, QChar(u'0'));
+}
+
+QString bottomDateLabel(double x, const QList<TimeSeriesValues>& candles) {
+    const std::optional<qsizetype> index = labelledCandle(x, candles.size());
+    if (!index)
+        return {};
+    const QDate date = candles.at(*index).datetime().toUTC().date();
+    // Hourly candles share a date: it is written under the first of them that gets a label.
+    const qsizetype every = std::clamp<qsizetype>(candles.size() / 10, 1, candles.size());
+    if (*index >= every && candles.at(*index - every).datetime().toUTC().date() == date)
+        return {};
+    return Formatters::instance().formatDateTime(QDateTime(date, QTime(0, 0), Qt::UTC), u"MM-dd"_s);
 }
 
 } // namespace ChartAxis

@@ -29,4 +29,9 @@ struct ValueRange {
 // round(x), on every floor(n / 10)-th candle (at least every one), else empty.
 [[nodiscard]] QString bottomLabel(double x, const QList<TimeSeriesValues>& candles);
 
+// The same for candles of days and weeks: the date (month and day, "12-05") of candle round(x),
+// in the digits of the formatting locale, under the same candles as bottomLabel; a date is
+// written once, under the first of those candles that falls on it.
+[[nodiscard]] QString bottomDateLabel(double x, const QList<TimeSeriesValues>& candles);
+
 } // namespace ChartAxis

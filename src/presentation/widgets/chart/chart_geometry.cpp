@@ -2,8 +2,43 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ChartGeometry {
+
+namespace {
+
+// max and min that keep a NaN once one has been seen.
+double maxKeepingNaN(double running, double value) {
+    if (std::isnan(running) || std::isnan(value))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::max(running, value);
+}
+double minKeepingNaN(double running, double value) {
+    if (std::isnan(running) || std::isnan(value))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::min(running, value);
+}
+
+double finiteOrZero(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+Summary summarize(const QList<TimeSeriesValues>& candles) {
+    if (candles.isEmpty())
+        return {};
+    double highest = -std::numeric_limits<double>::infinity();
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const auto& candle : candles) {
+        highest = maxKeepingNaN(highest, candle.high());
+        lowest = minKeepingNaN(lowest, candle.low());
+    }
+    return {.lastClose = candles.constLast().close(),
+            .highestHigh = finiteOrZero(highest),
+            .lowestLow = finiteOrZero(lowest)};
+}
 
 double niceInterval(double min, double max) {
     const double range = std::abs(max - min);

@@ -19,4 +19,13 @@ namespace ChartGeometry {
                                                double wickWidth, double bodyWidth, QColor riseColor,
                                                QColor fallColor);
 
+// The summary of candles (oldest first) that the chart's header shows: the newest close, the
+// highest high and the lowest low, each 0 when not finite (a NaN among the candles, or none).
+struct Summary {
+    double lastClose = 0;
+    double highestHigh = 0;
+    double lowestLow = 0;
+};
+[[nodiscard]] Summary summarize(const QList<TimeSeriesValues>& candles);
+
 } // namespace ChartGeometry

@@ -104,6 +104,31 @@ Item {
             compare(makeChart(threeCandles()).leftAxisWidth, 48)
         }
 
+        // Dates under the candles of the longer ranges are wider than a candle's column: each
+        // stands centred under its candle, and at the two ends inside the chart.
+        function test_dateLabelsStayInsideTheChart() {
+            const groups = []
+            const labels = []
+            for (let i = 0; i < 31; ++i) {
+                groups.push([i, [[40, 60, "#29aa5f", 2], [45, 55, "#29aa5f", 14]]])
+                labels.push(i % 3 === 0 ? "2026-12-" + String(1 + i).padStart(2, "0") : "")
+            }
+            const chart = makeChart(ChartFixture.data(groups, 0, 100, 25, labels))
+            const rects = chart.bottomLabelRects()
+            compare(rects.length, 11)
+            for (let i = 0; i < rects.length; ++i) {
+                const r = rects[i]
+                verify(r.x >= 0 && r.x + r.width <= chart.width,
+                       "label " + i + " at " + r.x + ".." + (r.x + r.width))
+                verify(r.width > 0)
+            }
+            // The middle ones centred under their candles.
+            fuzzyCompare(rects[5].x + rects[5].width / 2, chart.xForGroup(15), 0.5)
+            // The last candle's date is moved in: it would stick out centred under it.
+            verify(chart.xForGroup(30) + rects[10].width / 2 > chart.width)
+            fuzzyCompare(rects[10].x + rects[10].width, chart.width, 0.5)
+        }
+
         function test_paintsBarsOverTheWick() {
             const chart = makeChart(threeCandles())
             waitForRendering(chart)

@@ -129,7 +129,8 @@ Item {
             const header = item("headerCard")
             const flickable = item("detailFlickable")
             const top = header.mapToItem(null, 0, 0).y
-            verify(flickable.contentHeight > 2 * flickable.height)
+            // The quotes (and the history chart below them) are laid out at the next polish.
+            tryVerify(() => flickable.contentHeight > 2 * flickable.height)
             flickable.contentY = flickable.contentHeight - flickable.height
             compare(header.mapToItem(null, 0, 0).y, top)
             // The quotes scroll below the card, never under or over it.
