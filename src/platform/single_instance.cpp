@@ -45,7 +45,8 @@ SingleInstance::Claim SingleInstance::claim() {
     QDBusMessage activate =
         QDBusMessage::createMethodCall(name, path, u"org.freedesktop.Application"_s, u"Activate"_s);
     activate << QVariantMap{};
-    const QDBusMessage answer = m_bus.call(activate, QDBus::BlockWithGui, int(activationTimeout.count()));
+    const QDBusMessage answer =
+        m_bus.call(activate, QDBus::BlockWithGui, int(activationTimeout.count()));
     if (answer.type() == QDBusMessage::ErrorMessage) {
         // The other instance is there but did not answer: it is still the running one.
         qWarning().noquote() << "The running Zolvek did not answer:" << answer.errorMessage();

@@ -79,8 +79,7 @@ private Q_SLOTS:
         QTest::addRow("coins at their sell price")
             << holding(u"SEKE"_s, 2, PriceField::sell) << toman << 118'800'000.0 << toman;
         QTest::addRow("coins at their buy price in dollars")
-            << holding(u"SEKE"_s, 2, PriceField::buy) << dollar << 121'200'000.0 / 82'500
-            << dollar;
+            << holding(u"SEKE"_s, 2, PriceField::buy) << dollar << 121'200'000.0 / 82'500 << dollar;
         QTest::addRow("no rate for the display currency: Toman, as the board")
             << holding(u"USD"_s, 500) << aed << 41'250'000.0 << toman;
     }

@@ -58,8 +58,7 @@ std::optional<AlertFiring> judgeMove(AlertRule& rule, double value, const AlertA
     const auto point = points.constFind(rule.symbol);
     if (point == points.constEnd())
         return std::nullopt;
-    const std::optional<double> then =
-        inUnit(rule, point->of(rule.field), point->rates);
+    const std::optional<double> then = inUnit(rule, point->of(rule.field), point->rates);
     if (!then || *then == 0)
         return std::nullopt;
     // Once per window; measured both ways, so that a clock set back does not fire it again.

@@ -13,8 +13,7 @@ ConversionPrices::ConversionPrices(const QList<HistoryQuote>& quotes, const Disp
     }
 }
 
-std::optional<double> ConversionPrices::tomanPrice(const QString& symbol,
-                                                   PriceField which) const {
+std::optional<double> ConversionPrices::tomanPrice(const QString& symbol, PriceField which) const {
     const QString key = symbol.toUpper();
     if (const auto row = m_rows.constFind(key); row != m_rows.constEnd()) {
         switch (which) {

@@ -41,9 +41,7 @@ HoldingsValue valueHoldings(const QList<Holding>& holdings, const QList<HistoryQ
 
         const auto point = dayAgo.constFind(holding.symbol);
         const std::optional<double> tomanThen =
-            point == dayAgo.constEnd()
-                ? std::nullopt
-                : point->of(holding.price);
+            point == dayAgo.constEnd() ? std::nullopt : point->of(holding.price);
         // The value then, in the same unit with the rates of then.
         if (tomanThen &&
             (result.unit == CurrencyConvertorType::toman || point->rates.rate(result.unit))) {

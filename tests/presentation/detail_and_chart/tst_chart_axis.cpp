@@ -45,6 +45,11 @@ private Q_SLOTS:
         QTest::addRow("58500") << 58500.0 << 5000.0 << u"58.5k"_s;
         QTest::addRow("1000") << 1000.0 << 200.0 << u"1.0k"_s;
         QTest::addRow("12345") << 12345.0 << 1000.0 << u"12.3k"_s;
+        // Steps under a tenth of a thousand: the digits the step needs.
+        QTest::addRow("gold ounce, step 50") << 2350.0 << 50.0 << u"2.35k"_s;
+        QTest::addRow("step 20") << 2400.0 << 20.0 << u"2.40k"_s;
+        QTest::addRow("step 5") << 2345.0 << 5.0 << u"2.345k"_s;
+        QTest::addRow("step 2, three digits at most") << 2346.0 << 2.0 << u"2.346k"_s;
         // The test is on the value before rounding.
         QTest::addRow("999.6") << 999.6 << 100.0 << u"1000"_s;
         QTest::addRow("742.6") << 742.6 << 100.0 << u"743"_s;
@@ -73,13 +78,15 @@ private Q_SLOTS:
         QCOMPARE(ChartAxis::leftLabel(value, step), label);
     }
 
-    // Neighbouring grid lines of a chart priced below 1 never share a label.
+    // Neighbouring grid lines never share a label, below 1 as in the thousands.
     void neighbouringLinesDiffer_data() {
         QTest::addColumn<double>("low");
         QTest::addColumn<double>("high");
         QTest::addRow("Armenian dram") << 0.002541 << 0.002612;
         QTest::addRow("Georgian lari") << 0.3651 << 0.3722;
         QTest::addRow("below a thousand, whole steps") << 742.0 << 781.0;
+        QTest::addRow("gold ounce in dollars") << 2246.1482 << 2413.6699;
+        QTest::addRow("thousands on a step of 5") << 61480.0 << 61530.0;
     }
     void neighbouringLinesDiffer() {
         QFETCH(double, low);

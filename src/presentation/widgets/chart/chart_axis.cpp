@@ -38,9 +38,14 @@ QString leftLabel(double value, double step) {
             text.remove(0, 1);
         return text;
     }
-    // The test is on the value before rounding: 999.6 stays below the thousands.
-    if (value >= 1000)
-        return QString::number(value / 1000, 'f', 1) + u'k';
+    // The test is on the value before rounding: 999.6 stays below the thousands. One fraction
+    // digit of the thousands, or as many more as the step needs for neighbouring lines to differ
+    // (2.35k and 2.40k on a step of 50, not 2.4k twice).
+    if (value >= 1000) {
+        const int digits =
+            step > 0 ? std::clamp(int(std::ceil(-std::log10(step / 1000) - 1e-9)), 1, 3) : 1;
+        return QString::number(value / 1000, 'f', digits) + u'k';
+    }
     // std::round goes half away from zero; "-0" never shows.
     const double rounded = std::round(value);
     return QString::number(rounded == 0 ? 0.0 : rounded, 'f', 0);
