@@ -49,8 +49,8 @@ private Q_SLOTS:
             << QStringList{u"--help"_s} << 0 << u"Exit statuses:\n  0  success\n"_s << QString();
         QTest::addRow("a print option without --print")
             << QStringList{u"--json"_s} << 2 << QString()
-            << u"zolvek: --currency, --symbols, --lang, --json, --candles, --history and --since "
-               "need --print."_s;
+            << u"zolvek: --currency, --symbols, --lang, --json, --candles, --history, --since, "
+               "--convert and --holdings need --print."_s;
         QTest::addRow("--help tells of the history and its file")
             << QStringList{u"--help"_s} << 0 << u"$XDG_DATA_HOME/Zolvek/history.sqlite"_s
             << QString();
@@ -60,6 +60,22 @@ private Q_SLOTS:
         QTest::addRow("--history with --candles")
             << QStringList{u"--print"_s, u"--history"_s, u"USD"_s, u"--candles"_s, u"USD"_s} << 2
             << QString() << u"zolvek: --history goes with neither --candles nor --symbols."_s;
+        QTest::addRow("--convert with --holdings")
+            << QStringList{u"--print"_s, u"--convert"_s, u"1"_s,
+                           u"USD"_s,     u"EUR"_s,       u"--holdings"_s}
+            << 2 << QString()
+            << u"zolvek: --candles, --history, --convert and --holdings go alone, without "
+               "--symbols."_s;
+        QTest::addRow("--holdings with --symbols")
+            << QStringList{u"--print"_s, u"--holdings"_s, u"--symbols"_s, u"USD"_s} << 2
+            << QString()
+            << u"zolvek: --candles, --history, --convert and --holdings go alone, without "
+               "--symbols."_s;
+        QTest::addRow("--convert with a third argument")
+            << QStringList{u"--print"_s, u"--convert"_s, u"1"_s, u"USD"_s, u"EUR"_s, u"TMN"_s} << 2
+            << QString() << u"zolvek: --convert AMOUNT needs FROM and TO after it."_s;
+        QTest::addRow("--help tells of the conversion")
+            << QStringList{u"--help"_s} << 0 << u"--convert <AMOUNT>"_s << QString();
         QTest::addRow("--version")
             << QStringList{u"--version"_s} << 0 << u"zolvek " ZOLVEK_VERSION "\n"_s << QString();
         QTest::addRow("unknown option") << QStringList{u"--bogus"_s} << 2 << QString()
