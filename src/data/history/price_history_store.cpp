@@ -184,8 +184,13 @@ QCoro::Task<> PriceHistoryStore::rollUp(QDateTime now) {
 
 QCoro::Task<QHash<QString, HistoryPoint>> PriceHistoryStore::nearest(QStringList symbols,
                                                                      QDateTime target) {
-    auto work = [symbols = std::move(symbols), target](PriceHistoryWorker& worker) {
-        return worker.database->nearest(symbols, target, nearestTolerance);
+    return nearest(std::move(symbols), std::move(target), nearestTolerance);
+}
+
+QCoro::Task<QHash<QString, HistoryPoint>>
+PriceHistoryStore::nearest(QStringList symbols, QDateTime target, std::chrono::minutes tolerance) {
+    auto work = [symbols = std::move(symbols), target, tolerance](PriceHistoryWorker& worker) {
+        return worker.database->nearest(symbols, target, tolerance);
     };
     co_return co_await onWorker<QHash<QString, HistoryPoint>>(std::move(work));
 }

@@ -75,6 +75,9 @@ public:
     QCoro::Task<> rollUp(QDateTime now);
 
     QCoro::Task<QHash<QString, HistoryPoint>> nearest(QStringList symbols, QDateTime target);
+    // The same within `tolerance` either side of the target (an hour ago wants less than an hour).
+    QCoro::Task<QHash<QString, HistoryPoint>> nearest(QStringList symbols, QDateTime target,
+                                                      std::chrono::minutes tolerance);
     QCoro::Task<QList<HistoryCandle>> candles(QString symbol, HistoryRange range, QDateTime now);
     QCoro::Task<QList<HistoryPoint>> pricesSince(QString symbol, QDateTime since);
     // True when the history is empty afterwards.
