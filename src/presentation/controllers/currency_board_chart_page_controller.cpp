@@ -195,7 +195,8 @@ QColor CurrencyBoardChartPageController::fallColor() {
 
 BarChartData CurrencyBoardChartPageController::chartDataFor(const QList<TimeSeriesValues>& candles,
                                                             double highestHigh, double lowestLow,
-                                                            double wickWidth, double bodyWidth) {
+                                                            double wickWidth, double bodyWidth,
+                                                            bool dated) {
     BarChartData data;
     data.groups = buildGroups(candles, wickWidth, bodyWidth);
     const ChartAxis::ValueRange range = ChartAxis::valueRange(highestHigh, lowestLow);
@@ -204,11 +205,12 @@ BarChartData CurrencyBoardChartPageController::chartDataFor(const QList<TimeSeri
     data.step = range.step;
     data.bottomLabels.reserve(candles.size());
     for (qsizetype i = 0; i < candles.size(); ++i)
-        data.bottomLabels.append(ChartAxis::bottomLabel(double(i), candles));
+        data.bottomLabels.append(dated ? ChartAxis::bottomDateLabel(double(i), candles)
+                                       : ChartAxis::bottomLabel(double(i), candles));
     const auto texts = L10n::instance().localizations();
     data.tooltips.reserve(candles.size());
     for (const auto& candle : candles)
-        data.tooltips.append(CandleTooltip::lines(candle, *texts));
+        data.tooltips.append(CandleTooltip::lines(candle, *texts, dated));
     data.textDirection =
         AppLocale::isRightToLeft(texts->languageCode()) ? Qt::RightToLeft : Qt::LeftToRight;
     return data;

@@ -98,10 +98,12 @@ public:
     [[nodiscard]] static QList<ChartBarGroup> buildGroups(const QList<TimeSeriesValues>& candles,
                                                           double wickWidth, double bodyWidth);
     // The chart of these candles with this summary: groups, value range, bottom labels, and the
-    // candles' tooltips in the current language and formatting locale.
+    // candles' tooltips in the current language and formatting locale. Dated: dates under the
+    // candles and in their tooltips (the longer ranges), instead of hours.
     [[nodiscard]] static BarChartData chartDataFor(const QList<TimeSeriesValues>& candles,
                                                    double highestHigh, double lowestLow,
-                                                   double wickWidth, double bodyWidth);
+                                                   double wickWidth, double bodyWidth,
+                                                   bool dated = false);
 
     [[nodiscard]] const CurrenciesBoardResponse& currencyBoardData() const {
         return m_currencyBoardData;

@@ -2,12 +2,9 @@
 
 #include "data/history/price_history_store.h"
 #include "l10n/l10n.h"
-#include "platform/app_locale.h"
 #include "platform/uncaught_errors.h"
+#include "presentation/controllers/currency_board_chart_page_controller.h"
 #include "presentation/resource/app_dimens.h"
-#include "presentation/theme/app_theme.h"
-#include "presentation/widgets/chart/candle_tooltip.h"
-#include "presentation/widgets/chart/chart_axis.h"
 #include "presentation/widgets/chart/chart_geometry.h"
 #include "utils/formatters.h"
 
@@ -148,32 +145,11 @@ QList<TimeSeriesValues> PriceHistoryChart::toDisplayCurrency(const QList<History
     return converted;
 }
 
-BarChartData PriceHistoryChart::chartDataFor(const QList<TimeSeriesValues>& candles,
-                                             double highestHigh, double lowestLow, double wickWidth,
-                                             double bodyWidth) {
-    BarChartData data;
-    data.groups =
-        ChartGeometry::buildGroups(candles, wickWidth, bodyWidth, AppThemes::instance().riseColor(),
-                                   AppThemes::instance().fallColor());
-    const ChartAxis::ValueRange range = ChartAxis::valueRange(highestHigh, lowestLow);
-    data.minY = range.minY;
-    data.maxY = range.maxY;
-    data.step = range.step;
-    data.bottomLabels.reserve(candles.size());
-    for (qsizetype i = 0; i < candles.size(); ++i)
-        data.bottomLabels.append(ChartAxis::bottomDateLabel(double(i), candles));
-    const auto texts = L10n::instance().localizations();
-    data.tooltips.reserve(candles.size());
-    for (const auto& candle : candles)
-        data.tooltips.append(CandleTooltip::lines(candle, *texts, true));
-    data.textDirection =
-        AppLocale::isRightToLeft(texts->languageCode()) ? Qt::RightToLeft : Qt::LeftToRight;
-    return data;
-}
-
 BarChartData PriceHistoryChart::chartData() const {
-    return chartDataFor(m_candles, m_highestHigh, m_lowestLow, AppDimens::instance().space2(),
-                        AppDimens::instance().space12());
+    // Drawn as the chart page draws the service's candles, with dates instead of hours.
+    return CurrencyBoardChartPageController::chartDataFor(m_candles, m_highestHigh, m_lowestLow,
+                                                          AppDimens::instance().space2(),
+                                                          AppDimens::instance().space12(), true);
 }
 
 QString PriceHistoryChart::currencyName() const {

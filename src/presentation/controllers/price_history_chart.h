@@ -82,10 +82,6 @@ public:
     [[nodiscard]] static QList<TimeSeriesValues>
     toDisplayCurrency(const QList<HistoryCandle>& candles, const QString& symbol,
                       CurrencyConvertorType type);
-    // What the chart draws for these candles: dates under them and a date in their tooltips.
-    [[nodiscard]] static BarChartData chartDataFor(const QList<TimeSeriesValues>& candles,
-                                                   double highestHigh, double lowestLow,
-                                                   double wickWidth, double bodyWidth);
 
     [[nodiscard]] ChartRange range() const { return m_range; }
     void setRange(ChartRange range);
