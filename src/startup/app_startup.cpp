@@ -3,6 +3,7 @@
 #include "core/service_registry/configure_dependencies.h"
 #include "core/service_registry/service_registry.h"
 #include "core/settings/service_settings.h"
+#include "data/alerts/alert_book.h"
 #include "data/history/price_history_store.h"
 #include "l10n/l10n.h"
 #include "platform/app_locale.h"
@@ -161,5 +162,8 @@ void AppStartup::onWindowCreated(QQuickWindow* window) {
                                      L10n::instance().localizations()->historyUnavailable());
                          });
         history->open();
+        // The alerts after the history they measure move rules against; a small file, read here.
+        if (serviceRegistry().isRegistered<AlertBook>())
+            serviceRegistry().get<AlertBook>()->load(QDateTime::currentDateTimeUtc());
     });
 }

@@ -1043,10 +1043,12 @@ void TestKeyboardAndReader::everyControlHasARoleAndANameInEveryLanguage() {
     for (const Place place : {Place::Board, Place::Menu, Place::Sheet, Place::Detail, Place::Chart,
                               Place::About, Place::Terms, Place::Contact}) {
         goTo(place);
-        const QStringList problems = readerProblems(catalogue);
-        QVERIFY2(problems.isEmpty(),
-                 qPrintable(code + u" on the "_s + QString::fromLatin1(nameOf(place)) + u": "_s +
-                            problems.join(u"; "_s)));
+        // The board makes its rows beyond the view a few at a time: a row still being made has
+        // no name yet. What is checked is the page once its rows are made.
+        QStringList problems;
+        QTRY_VERIFY2((problems = readerProblems(catalogue)).isEmpty(),
+                     qPrintable(code + u" on the "_s + QString::fromLatin1(nameOf(place)) +
+                                u": "_s + problems.join(u"; "_s)));
         backToTheBoard();
     }
     app->changeLocale(u"en"_s);

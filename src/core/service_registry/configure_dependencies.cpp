@@ -5,6 +5,7 @@
 #include "core/service_registry/module/app_module.h"
 #include "core/service_registry/module/network_module.h"
 #include "core/settings/service_settings.h"
+#include "data/alerts/alert_book.h"
 #include "data/data_source/finance_api_remote_data_source_impl.h"
 #include "data/history/price_history_store.h"
 #include "data/local/last_known_board_store.h"
@@ -66,6 +67,12 @@ bool configureDependencies(ServiceLocator& registry, const ServiceSettings& sett
     // which start-up puts after the first frame.
     registry.registerLazySingleton<PriceHistoryStore>(
         [](ServiceLocator&) { return std::make_shared<PriceHistoryStore>(); });
+    // The price alerts, in a file of their own beside the history; read by load(), which
+    // start-up puts after the first frame.
+    registry.registerLazySingleton<AlertBook>([](ServiceLocator& r) {
+        return std::make_shared<AlertBook>(std::make_unique<AlertRuleStore>(),
+                                           r.get<PriceHistoryStore>());
+    });
     // 11: the application controller, a new one at every lookup (start-up looks it up once).
     registry.registerFactory<ZolvekAppController>([](ServiceLocator& r) {
         return std::make_shared<ZolvekAppController>(

@@ -2,6 +2,7 @@
 
 #include "core/service_registry/service_registry.h"
 #include "core/settings/run_options.h"
+#include "data/alerts/alert_book.h"
 #include "data/history/price_history_store.h"
 #include "data/local/last_known_board_store.h"
 #include "domain/usecase/fetch_currencies_board_use_case.h"
@@ -30,6 +31,7 @@ void dependencies(ControllerRegistry& controllers, const RunOptions& options) {
                 .refreshPeriod = period,
                 .lastKnownBoard = services.get<LastKnownBoardStore>(),
                 .priceHistory = services.get<PriceHistoryStore>(),
+                .alerts = services.get<AlertBook>(),
             };
             return std::make_shared<CurrencyBoardPageController>(std::move(dependencies));
         });

@@ -2,6 +2,7 @@
 
 #include "core/conversion/board_selection.h"
 #include "core/conversion/currency_conversion.h"
+#include "data/alerts/alert_book.h"
 #include "data/history/price_history_store.h"
 #include "data/local/last_known_board_store.h"
 #include "data/model/time_series.h"
@@ -135,10 +136,21 @@ QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResp
         UncaughtErrors::runDetached(m_dependencies.lastKnownBoard->save(
             {.answeredAt = answeredAt, .rows = m_boardCurrencies, .rateGroups = m_rateGroups}));
     }
-    // Only here: a kept board is no answer of the service, and is never recorded.
-    if (m_dependencies.priceHistory) {
-        UncaughtErrors::runDetached(m_dependencies.priceHistory->record(
-            HistoryAnswer::fromBoard(answeredAt, m_boardCurrencies, m_rateGroups)));
+    // Only here: a kept board is no answer of the service, and is neither recorded nor judged.
+    if (m_dependencies.priceHistory || m_dependencies.alerts) {
+        HistoryAnswer answer =
+            HistoryAnswer::fromBoard(answeredAt, m_boardCurrencies, m_rateGroups);
+        if (m_dependencies.alerts) {
+            UncaughtErrors::runDetached(m_dependencies.alerts->judge({
+                .receivedAt = answer.receivedAt,
+                .live = true,
+                .pricesOld = m_priceAge.isOld(),
+                .quotes = answer.quotes,
+                .rates = answer.rates,
+            }));
+        }
+        if (m_dependencies.priceHistory)
+            UncaughtErrors::runDetached(m_dependencies.priceHistory->record(std::move(answer)));
     }
     m_applyingBoard = false;
     _answerAskedRefresh();

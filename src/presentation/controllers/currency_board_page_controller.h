@@ -23,6 +23,7 @@ class FetchCurrenciesBoardUseCase;
 class FetchGroupIdCurrenciesUseCase;
 class FetchLetterUseCase;
 class LastKnownBoardStore;
+class AlertBook;
 class PriceHistoryStore;
 class Navigator;
 class QSettings;
@@ -79,6 +80,8 @@ public:
         std::shared_ptr<LastKnownBoardStore> lastKnownBoard = nullptr;
         // Where every live answer is recorded, with the rates in force; none records nothing.
         std::shared_ptr<PriceHistoryStore> priceHistory = nullptr;
+        // Judges the price alerts on every live answer; none judges nothing.
+        std::shared_ptr<AlertBook> alerts = nullptr;
         PriceAge::Clock clock = &PriceAge::systemClock;
     };
 
