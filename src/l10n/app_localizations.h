@@ -134,6 +134,34 @@ public:
     [[nodiscard]] QString chartTooFewCandles() const { return m_texts[idChartTooFewCandles]; }
     // The chart in words when its candles are daily ones.
     [[nodiscard]] QString chartSummaryDaily() const { return m_texts[idChartSummaryDaily]; }
+    // Price alerts. In a rule or a firing, %1 is the row's name (with the price watched), %2 an
+    // amount with its unit ("90,000 Toman") or a percentage, %3 a window ("1 hour"). The status
+    // of a fired rule: %1 the time, %2 the price then.
+    [[nodiscard]] QString alertsTitle() const { return m_texts[idAlertsTitle]; }
+    [[nodiscard]] QString alertStatusArmed() const { return m_texts[idAlertStatusArmed]; }
+    [[nodiscard]] QString alertStatusWaitingForPrice() const {
+        return m_texts[idAlertStatusWaitingForPrice];
+    }
+    [[nodiscard]] QString alertStatusWaitingForReturn() const {
+        return m_texts[idAlertStatusWaitingForReturn];
+    }
+    [[nodiscard]] QString alertStatusFired() const { return m_texts[idAlertStatusFired]; }
+    [[nodiscard]] QString alertStatusRowMissing() const { return m_texts[idAlertStatusRowMissing]; }
+    [[nodiscard]] QString alertStatusPaused() const { return m_texts[idAlertStatusPaused]; }
+    [[nodiscard]] QString alertAbove() const { return m_texts[idAlertAbove]; }
+    [[nodiscard]] QString alertBelow() const { return m_texts[idAlertBelow]; }
+    [[nodiscard]] QString alertRuleMoveUp() const { return m_texts[idAlertRuleMoveUp]; }
+    [[nodiscard]] QString alertRuleMoveDown() const { return m_texts[idAlertRuleMoveDown]; }
+    [[nodiscard]] QString alertRuleMoveEither() const { return m_texts[idAlertRuleMoveEither]; }
+    [[nodiscard]] QString alertFiredUp() const { return m_texts[idAlertFiredUp]; }
+    [[nodiscard]] QString alertFiredDown() const { return m_texts[idAlertFiredDown]; }
+    [[nodiscard]] QString alertWindowHour() const { return m_texts[idAlertWindowHour]; }
+    [[nodiscard]] QString alertWindowDay() const { return m_texts[idAlertWindowDay]; }
+    [[nodiscard]] QString alertNow() const { return m_texts[idAlertNow]; }
+    [[nodiscard]] QString alertPriceBuy() const { return m_texts[idAlertPriceBuy]; }
+    [[nodiscard]] QString alertPriceSell() const { return m_texts[idAlertPriceSell]; }
+    [[nodiscard]] QString alertShow() const { return m_texts[idAlertShow]; }
+    [[nodiscard]] QString alertsFileDamaged() const { return m_texts[idAlertsFileDamaged]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -240,6 +268,27 @@ private:
         idChartUnit,
         idChartTooFewCandles,
         idChartSummaryDaily,
+        idAlertsTitle,
+        idAlertStatusArmed,
+        idAlertStatusWaitingForPrice,
+        idAlertStatusWaitingForReturn,
+        idAlertStatusFired,
+        idAlertStatusRowMissing,
+        idAlertStatusPaused,
+        idAlertAbove,
+        idAlertBelow,
+        idAlertRuleMoveUp,
+        idAlertRuleMoveDown,
+        idAlertRuleMoveEither,
+        idAlertFiredUp,
+        idAlertFiredDown,
+        idAlertWindowHour,
+        idAlertWindowDay,
+        idAlertNow,
+        idAlertPriceBuy,
+        idAlertPriceSell,
+        idAlertShow,
+        idAlertsFileDamaged,
         messageCount
     };
 

@@ -104,6 +104,29 @@ class L10n : public QObject {
     Q_PROPERTY(QString chartUnit READ chartUnit NOTIFY languageChanged)
     Q_PROPERTY(QString chartTooFewCandles READ chartTooFewCandles NOTIFY languageChanged)
     Q_PROPERTY(QString chartSummaryDaily READ chartSummaryDaily NOTIFY languageChanged)
+    Q_PROPERTY(QString alertsTitle READ alertsTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString alertStatusArmed READ alertStatusArmed NOTIFY languageChanged)
+    Q_PROPERTY(
+        QString alertStatusWaitingForPrice READ alertStatusWaitingForPrice NOTIFY languageChanged)
+    Q_PROPERTY(
+        QString alertStatusWaitingForReturn READ alertStatusWaitingForReturn NOTIFY languageChanged)
+    Q_PROPERTY(QString alertStatusFired READ alertStatusFired NOTIFY languageChanged)
+    Q_PROPERTY(QString alertStatusRowMissing READ alertStatusRowMissing NOTIFY languageChanged)
+    Q_PROPERTY(QString alertStatusPaused READ alertStatusPaused NOTIFY languageChanged)
+    Q_PROPERTY(QString alertAbove READ alertAbove NOTIFY languageChanged)
+    Q_PROPERTY(QString alertBelow READ alertBelow NOTIFY languageChanged)
+    Q_PROPERTY(QString alertRuleMoveUp READ alertRuleMoveUp NOTIFY languageChanged)
+    Q_PROPERTY(QString alertRuleMoveDown READ alertRuleMoveDown NOTIFY languageChanged)
+    Q_PROPERTY(QString alertRuleMoveEither READ alertRuleMoveEither NOTIFY languageChanged)
+    Q_PROPERTY(QString alertFiredUp READ alertFiredUp NOTIFY languageChanged)
+    Q_PROPERTY(QString alertFiredDown READ alertFiredDown NOTIFY languageChanged)
+    Q_PROPERTY(QString alertWindowHour READ alertWindowHour NOTIFY languageChanged)
+    Q_PROPERTY(QString alertWindowDay READ alertWindowDay NOTIFY languageChanged)
+    Q_PROPERTY(QString alertNow READ alertNow NOTIFY languageChanged)
+    Q_PROPERTY(QString alertPriceBuy READ alertPriceBuy NOTIFY languageChanged)
+    Q_PROPERTY(QString alertPriceSell READ alertPriceSell NOTIFY languageChanged)
+    Q_PROPERTY(QString alertShow READ alertShow NOTIFY languageChanged)
+    Q_PROPERTY(QString alertsFileDamaged READ alertsFileDamaged NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -216,6 +239,33 @@ public:
     [[nodiscard]] QString chartUnit() const { return m_catalogue->chartUnit(); }
     [[nodiscard]] QString chartTooFewCandles() const { return m_catalogue->chartTooFewCandles(); }
     [[nodiscard]] QString chartSummaryDaily() const { return m_catalogue->chartSummaryDaily(); }
+    [[nodiscard]] QString alertsTitle() const { return m_catalogue->alertsTitle(); }
+    [[nodiscard]] QString alertStatusArmed() const { return m_catalogue->alertStatusArmed(); }
+    [[nodiscard]] QString alertStatusWaitingForPrice() const {
+        return m_catalogue->alertStatusWaitingForPrice();
+    }
+    [[nodiscard]] QString alertStatusWaitingForReturn() const {
+        return m_catalogue->alertStatusWaitingForReturn();
+    }
+    [[nodiscard]] QString alertStatusFired() const { return m_catalogue->alertStatusFired(); }
+    [[nodiscard]] QString alertStatusRowMissing() const {
+        return m_catalogue->alertStatusRowMissing();
+    }
+    [[nodiscard]] QString alertStatusPaused() const { return m_catalogue->alertStatusPaused(); }
+    [[nodiscard]] QString alertAbove() const { return m_catalogue->alertAbove(); }
+    [[nodiscard]] QString alertBelow() const { return m_catalogue->alertBelow(); }
+    [[nodiscard]] QString alertRuleMoveUp() const { return m_catalogue->alertRuleMoveUp(); }
+    [[nodiscard]] QString alertRuleMoveDown() const { return m_catalogue->alertRuleMoveDown(); }
+    [[nodiscard]] QString alertRuleMoveEither() const { return m_catalogue->alertRuleMoveEither(); }
+    [[nodiscard]] QString alertFiredUp() const { return m_catalogue->alertFiredUp(); }
+    [[nodiscard]] QString alertFiredDown() const { return m_catalogue->alertFiredDown(); }
+    [[nodiscard]] QString alertWindowHour() const { return m_catalogue->alertWindowHour(); }
+    [[nodiscard]] QString alertWindowDay() const { return m_catalogue->alertWindowDay(); }
+    [[nodiscard]] QString alertNow() const { return m_catalogue->alertNow(); }
+    [[nodiscard]] QString alertPriceBuy() const { return m_catalogue->alertPriceBuy(); }
+    [[nodiscard]] QString alertPriceSell() const { return m_catalogue->alertPriceSell(); }
+    [[nodiscard]] QString alertShow() const { return m_catalogue->alertShow(); }
+    [[nodiscard]] QString alertsFileDamaged() const { return m_catalogue->alertsFileDamaged(); }
 
 Q_SIGNALS:
     void languageChanged();

@@ -344,5 +344,89 @@
         <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</translation>
     </message>
+    <message id="alertsTitle">
+        <source>Alerts</source>
+        <translation>Alerts</translation>
+    </message>
+    <message id="alertStatusArmed">
+        <source>Armed</source>
+        <translation>Armed</translation>
+    </message>
+    <message id="alertStatusWaitingForPrice">
+        <source>Waiting for a price</source>
+        <translation>Waiting for a price</translation>
+    </message>
+    <message id="alertStatusWaitingForReturn">
+        <source>Waiting for the price to come back</source>
+        <translation>Waiting for the price to come back</translation>
+    </message>
+    <message id="alertStatusFired">
+        <source>Fired at %1; price then %2</source>
+        <translation>Fired at %1; price then %2</translation>
+    </message>
+    <message id="alertStatusRowMissing">
+        <source>Row no longer on the board</source>
+        <translation>Row no longer on the board</translation>
+    </message>
+    <message id="alertStatusPaused">
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message id="alertAbove">
+        <source>%1 above %2</source>
+        <translation>%1 above %2</translation>
+    </message>
+    <message id="alertBelow">
+        <source>%1 below %2</source>
+        <translation>%1 below %2</translation>
+    </message>
+    <message id="alertRuleMoveUp">
+        <source>%1 rises %2 % within %3</source>
+        <translation>%1 rises %2 % within %3</translation>
+    </message>
+    <message id="alertRuleMoveDown">
+        <source>%1 falls %2 % within %3</source>
+        <translation>%1 falls %2 % within %3</translation>
+    </message>
+    <message id="alertRuleMoveEither">
+        <source>%1 moves %2 % within %3</source>
+        <translation>%1 moves %2 % within %3</translation>
+    </message>
+    <message id="alertFiredUp">
+        <source>%1 up %2 % within %3</source>
+        <translation>%1 up %2 % within %3</translation>
+    </message>
+    <message id="alertFiredDown">
+        <source>%1 down %2 % within %3</source>
+        <translation>%1 down %2 % within %3</translation>
+    </message>
+    <message id="alertWindowHour">
+        <source>1 hour</source>
+        <translation>1 hour</translation>
+    </message>
+    <message id="alertWindowDay">
+        <source>24 hours</source>
+        <translation>24 hours</translation>
+    </message>
+    <message id="alertNow">
+        <source>Now %1, %2</source>
+        <translation>Now %1, %2</translation>
+    </message>
+    <message id="alertPriceBuy">
+        <source>%1 (buy)</source>
+        <translation>%1 (buy)</translation>
+    </message>
+    <message id="alertPriceSell">
+        <source>%1 (sell)</source>
+        <translation>%1 (sell)</translation>
+    </message>
+    <message id="alertShow">
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message id="alertsFileDamaged">
+        <source>The alerts file was damaged and has been set aside; no alerts were read</source>
+        <translation>The alerts file was damaged and has been set aside; no alerts were read</translation>
+    </message>
 </context>
 </TS>

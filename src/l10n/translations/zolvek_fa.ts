@@ -341,5 +341,89 @@
         <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1، کندل‌های روزانه از %2 تا %3. آخرین قیمت پایانی %4، بیشترین سقف %5، کمترین کف %6.</translation>
     </message>
+    <message id="alertsTitle">
+        <source>Alerts</source>
+        <translation>هشدارها</translation>
+    </message>
+    <message id="alertStatusArmed">
+        <source>Armed</source>
+        <translation>فعال</translation>
+    </message>
+    <message id="alertStatusWaitingForPrice">
+        <source>Waiting for a price</source>
+        <translation>در انتظار قیمت</translation>
+    </message>
+    <message id="alertStatusWaitingForReturn">
+        <source>Waiting for the price to come back</source>
+        <translation>در انتظار بازگشت قیمت</translation>
+    </message>
+    <message id="alertStatusFired">
+        <source>Fired at %1; price then %2</source>
+        <translation>اعلام‌شده در %1؛ قیمت در آن زمان %2</translation>
+    </message>
+    <message id="alertStatusRowMissing">
+        <source>Row no longer on the board</source>
+        <translation>این ردیف دیگر در تابلو نیست</translation>
+    </message>
+    <message id="alertStatusPaused">
+        <source>Paused</source>
+        <translation>متوقف</translation>
+    </message>
+    <message id="alertAbove">
+        <source>%1 above %2</source>
+        <translation>%1 بالای %2</translation>
+    </message>
+    <message id="alertBelow">
+        <source>%1 below %2</source>
+        <translation>%1 زیر %2</translation>
+    </message>
+    <message id="alertRuleMoveUp">
+        <source>%1 rises %2 % within %3</source>
+        <translation>%1 در %3 %2٪ بالا برود</translation>
+    </message>
+    <message id="alertRuleMoveDown">
+        <source>%1 falls %2 % within %3</source>
+        <translation>%1 در %3 %2٪ پایین بیاید</translation>
+    </message>
+    <message id="alertRuleMoveEither">
+        <source>%1 moves %2 % within %3</source>
+        <translation>%1 در %3 %2٪ تغییر کند</translation>
+    </message>
+    <message id="alertFiredUp">
+        <source>%1 up %2 % within %3</source>
+        <translation>%1 در %3 %2٪ بالا رفت</translation>
+    </message>
+    <message id="alertFiredDown">
+        <source>%1 down %2 % within %3</source>
+        <translation>%1 در %3 %2٪ پایین آمد</translation>
+    </message>
+    <message id="alertWindowHour">
+        <source>1 hour</source>
+        <translation>یک ساعت</translation>
+    </message>
+    <message id="alertWindowDay">
+        <source>24 hours</source>
+        <translation>۲۴ ساعت</translation>
+    </message>
+    <message id="alertNow">
+        <source>Now %1, %2</source>
+        <translation>اکنون %1، %2</translation>
+    </message>
+    <message id="alertPriceBuy">
+        <source>%1 (buy)</source>
+        <translation>%1 (خرید)</translation>
+    </message>
+    <message id="alertPriceSell">
+        <source>%1 (sell)</source>
+        <translation>%1 (فروش)</translation>
+    </message>
+    <message id="alertShow">
+        <source>Show</source>
+        <translation>نمایش</translation>
+    </message>
+    <message id="alertsFileDamaged">
+        <source>The alerts file was damaged and has been set aside; no alerts were read</source>
+        <translation>فایل هشدارها آسیب دیده بود و کنار گذاشته شد؛ هیچ هشداری خوانده نشد</translation>
+    </message>
 </context>
 </TS>

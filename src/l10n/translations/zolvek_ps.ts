@@ -344,5 +344,89 @@
         <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1، له %2 څخه تر %3 پورې ورځنۍ شمعې. وروستۍ بیه %4، تر ټولو لوړه %5، تر ټولو ټیټه %6.</translation>
     </message>
+    <message id="alertsTitle">
+        <source>Alerts</source>
+        <translation>خبرتیاوې</translation>
+    </message>
+    <message id="alertStatusArmed">
+        <source>Armed</source>
+        <translation>فعال</translation>
+    </message>
+    <message id="alertStatusWaitingForPrice">
+        <source>Waiting for a price</source>
+        <translation>د بیې په تمه</translation>
+    </message>
+    <message id="alertStatusWaitingForReturn">
+        <source>Waiting for the price to come back</source>
+        <translation>د بیې د بیرته راتګ په تمه</translation>
+    </message>
+    <message id="alertStatusFired">
+        <source>Fired at %1; price then %2</source>
+        <translation>په %1 خبر ورکړل شو؛ هغه وخت بیه %2</translation>
+    </message>
+    <message id="alertStatusRowMissing">
+        <source>Row no longer on the board</source>
+        <translation>دا کرښه نور په تخته کې نشته</translation>
+    </message>
+    <message id="alertStatusPaused">
+        <source>Paused</source>
+        <translation>ودرول شوی</translation>
+    </message>
+    <message id="alertAbove">
+        <source>%1 above %2</source>
+        <translation>%1 له %2 پورته</translation>
+    </message>
+    <message id="alertBelow">
+        <source>%1 below %2</source>
+        <translation>%1 له %2 ښکته</translation>
+    </message>
+    <message id="alertRuleMoveUp">
+        <source>%1 rises %2 % within %3</source>
+        <translation>%1 په %3 کې %2٪ لوړ شي</translation>
+    </message>
+    <message id="alertRuleMoveDown">
+        <source>%1 falls %2 % within %3</source>
+        <translation>%1 په %3 کې %2٪ ټیټ شي</translation>
+    </message>
+    <message id="alertRuleMoveEither">
+        <source>%1 moves %2 % within %3</source>
+        <translation>%1 په %3 کې %2٪ بدل شي</translation>
+    </message>
+    <message id="alertFiredUp">
+        <source>%1 up %2 % within %3</source>
+        <translation>%1 په %3 کې %2٪ لوړ شو</translation>
+    </message>
+    <message id="alertFiredDown">
+        <source>%1 down %2 % within %3</source>
+        <translation>%1 په %3 کې %2٪ ټیټ شو</translation>
+    </message>
+    <message id="alertWindowHour">
+        <source>1 hour</source>
+        <translation>یو ساعت</translation>
+    </message>
+    <message id="alertWindowDay">
+        <source>24 hours</source>
+        <translation>۲۴ ساعتونو</translation>
+    </message>
+    <message id="alertNow">
+        <source>Now %1, %2</source>
+        <translation>اوس %1، %2</translation>
+    </message>
+    <message id="alertPriceBuy">
+        <source>%1 (buy)</source>
+        <translation>%1 (پېرودل)</translation>
+    </message>
+    <message id="alertPriceSell">
+        <source>%1 (sell)</source>
+        <translation>%1 (پلورل)</translation>
+    </message>
+    <message id="alertShow">
+        <source>Show</source>
+        <translation>ښودل</translation>
+    </message>
+    <message id="alertsFileDamaged">
+        <source>The alerts file was damaged and has been set aside; no alerts were read</source>
+        <translation>د خبرتیاوو فایل خراب و او یوې خوا ته کېښودل شو؛ هیڅ خبرتیا ونه لوستل شوه</translation>
+    </message>
 </context>
 </TS>

@@ -341,5 +341,89 @@
         <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1, %2 ile %3 arası günlük mumlar. Son kapanış %4, en yüksek %5, en düşük %6.</translation>
     </message>
+    <message id="alertsTitle">
+        <source>Alerts</source>
+        <translation>Alarmlar</translation>
+    </message>
+    <message id="alertStatusArmed">
+        <source>Armed</source>
+        <translation>Etkin</translation>
+    </message>
+    <message id="alertStatusWaitingForPrice">
+        <source>Waiting for a price</source>
+        <translation>Fiyat bekleniyor</translation>
+    </message>
+    <message id="alertStatusWaitingForReturn">
+        <source>Waiting for the price to come back</source>
+        <translation>Fiyatın geri dönmesi bekleniyor</translation>
+    </message>
+    <message id="alertStatusFired">
+        <source>Fired at %1; price then %2</source>
+        <translation>%1 itibarıyla tetiklendi; o anki fiyat %2</translation>
+    </message>
+    <message id="alertStatusRowMissing">
+        <source>Row no longer on the board</source>
+        <translation>Satır artık panoda değil</translation>
+    </message>
+    <message id="alertStatusPaused">
+        <source>Paused</source>
+        <translation>Duraklatıldı</translation>
+    </message>
+    <message id="alertAbove">
+        <source>%1 above %2</source>
+        <translation>%1, %2 üzerinde</translation>
+    </message>
+    <message id="alertBelow">
+        <source>%1 below %2</source>
+        <translation>%1, %2 altında</translation>
+    </message>
+    <message id="alertRuleMoveUp">
+        <source>%1 rises %2 % within %3</source>
+        <translation>%1 %3 içinde %%2 yükselirse</translation>
+    </message>
+    <message id="alertRuleMoveDown">
+        <source>%1 falls %2 % within %3</source>
+        <translation>%1 %3 içinde %%2 düşerse</translation>
+    </message>
+    <message id="alertRuleMoveEither">
+        <source>%1 moves %2 % within %3</source>
+        <translation>%1 %3 içinde %%2 değişirse</translation>
+    </message>
+    <message id="alertFiredUp">
+        <source>%1 up %2 % within %3</source>
+        <translation>%1 %3 içinde %%2 yükseldi</translation>
+    </message>
+    <message id="alertFiredDown">
+        <source>%1 down %2 % within %3</source>
+        <translation>%1 %3 içinde %%2 düştü</translation>
+    </message>
+    <message id="alertWindowHour">
+        <source>1 hour</source>
+        <translation>1 saat</translation>
+    </message>
+    <message id="alertWindowDay">
+        <source>24 hours</source>
+        <translation>24 saat</translation>
+    </message>
+    <message id="alertNow">
+        <source>Now %1, %2</source>
+        <translation>Şimdi %1, %2</translation>
+    </message>
+    <message id="alertPriceBuy">
+        <source>%1 (buy)</source>
+        <translation>%1 (alış)</translation>
+    </message>
+    <message id="alertPriceSell">
+        <source>%1 (sell)</source>
+        <translation>%1 (satış)</translation>
+    </message>
+    <message id="alertShow">
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
+    <message id="alertsFileDamaged">
+        <source>The alerts file was damaged and has been set aside; no alerts were read</source>
+        <translation>Alarm dosyası bozuktu ve kenara ayrıldı; hiçbir alarm okunmadı</translation>
+    </message>
 </context>
 </TS>

@@ -344,5 +344,89 @@
         <source>%1, daily candles from %2 to %3. Last close %4, highest high %5, lowest low %6.</source>
         <translation>%1، %2 سے %3 تک یومیہ کینڈلز۔ آخری بندش %4، بلند ترین %5، کم ترین %6۔</translation>
     </message>
+    <message id="alertsTitle">
+        <source>Alerts</source>
+        <translation>الرٹس</translation>
+    </message>
+    <message id="alertStatusArmed">
+        <source>Armed</source>
+        <translation>فعال</translation>
+    </message>
+    <message id="alertStatusWaitingForPrice">
+        <source>Waiting for a price</source>
+        <translation>قیمت کا انتظار</translation>
+    </message>
+    <message id="alertStatusWaitingForReturn">
+        <source>Waiting for the price to come back</source>
+        <translation>قیمت کی واپسی کا انتظار</translation>
+    </message>
+    <message id="alertStatusFired">
+        <source>Fired at %1; price then %2</source>
+        <translation>%1 پر جاری ہوا؛ اس وقت قیمت %2</translation>
+    </message>
+    <message id="alertStatusRowMissing">
+        <source>Row no longer on the board</source>
+        <translation>یہ قطار اب بورڈ پر نہیں</translation>
+    </message>
+    <message id="alertStatusPaused">
+        <source>Paused</source>
+        <translation>موقوف</translation>
+    </message>
+    <message id="alertAbove">
+        <source>%1 above %2</source>
+        <translation>%1، %2 سے اوپر</translation>
+    </message>
+    <message id="alertBelow">
+        <source>%1 below %2</source>
+        <translation>%1، %2 سے نیچے</translation>
+    </message>
+    <message id="alertRuleMoveUp">
+        <source>%1 rises %2 % within %3</source>
+        <translation>%1 %3 میں %2% بڑھے</translation>
+    </message>
+    <message id="alertRuleMoveDown">
+        <source>%1 falls %2 % within %3</source>
+        <translation>%1 %3 میں %2% گرے</translation>
+    </message>
+    <message id="alertRuleMoveEither">
+        <source>%1 moves %2 % within %3</source>
+        <translation>%1 %3 میں %2% بدلے</translation>
+    </message>
+    <message id="alertFiredUp">
+        <source>%1 up %2 % within %3</source>
+        <translation>%1 %3 میں %2% بڑھ گیا</translation>
+    </message>
+    <message id="alertFiredDown">
+        <source>%1 down %2 % within %3</source>
+        <translation>%1 %3 میں %2% گر گیا</translation>
+    </message>
+    <message id="alertWindowHour">
+        <source>1 hour</source>
+        <translation>ایک گھنٹے</translation>
+    </message>
+    <message id="alertWindowDay">
+        <source>24 hours</source>
+        <translation>24 گھنٹوں</translation>
+    </message>
+    <message id="alertNow">
+        <source>Now %1, %2</source>
+        <translation>اب %1، %2</translation>
+    </message>
+    <message id="alertPriceBuy">
+        <source>%1 (buy)</source>
+        <translation>%1 (خرید)</translation>
+    </message>
+    <message id="alertPriceSell">
+        <source>%1 (sell)</source>
+        <translation>%1 (فروخت)</translation>
+    </message>
+    <message id="alertShow">
+        <source>Show</source>
+        <translation>دکھائیں</translation>
+    </message>
+    <message id="alertsFileDamaged">
+        <source>The alerts file was damaged and has been set aside; no alerts were read</source>
+        <translation>الرٹس کی فائل خراب تھی اور الگ رکھ دی گئی؛ کوئی الرٹ نہیں پڑھا گیا</translation>
+    </message>
 </context>
 </TS>
