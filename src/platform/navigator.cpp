@@ -53,6 +53,23 @@ void Navigator::toNamed(const QString& name, const QVariantMap& arguments) {
     Q_EMIT pushRequested(target->page, id);
 }
 
+void Navigator::replaceTop(const QString& name, const QVariantMap& arguments) {
+    const Route* target = route(name);
+    if (!target)
+        return;
+    if (m_stack.size() < 2) {
+        toNamed(name, arguments);
+        return;
+    }
+    const StackEntry top = m_stack.takeLast();
+    // Before the new route's binding runs, so that it builds its own controllers.
+    m_controllers.detachRoute(top.id);
+    const int id = open(*target, arguments);
+    Q_EMIT stackChanged();
+    Q_EMIT replaceTopRequested(target->page, id);
+    leave(top.id);
+}
+
 void Navigator::prepare(const QString& name) {
     if (const Route* target = route(name))
         Q_EMIT prepareRequested(target->page);

@@ -41,6 +41,9 @@ public:
 
     // Pushes a route; ignored when it is already the current route or unknown.
     Q_INVOKABLE void toNamed(const QString& name, const QVariantMap& arguments = {});
+    // Puts a route in place of the current one (the root stays: then it pushes). Ignored for an
+    // unknown route.
+    Q_INVOKABLE void replaceTop(const QString& name, const QVariantMap& arguments = {});
     // Goes back one route; when a snack bar is showing, closes it instead.
     Q_INVOKABLE void back();
     // Replaces every route by one.
@@ -71,6 +74,7 @@ Q_SIGNALS:
     void pushRequested(const QUrl& page, int routeId);
     void popRequested();
     void replaceAllRequested(const QUrl& page, int routeId);
+    void replaceTopRequested(const QUrl& page, int routeId);
     void prepareRequested(const QUrl& page);
 
 private:

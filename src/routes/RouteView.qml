@@ -44,6 +44,10 @@ StackView {
             view.track(view.replace(null, page), routeId)
             delete view.preparedPages[page]
         }
+        function onReplaceTopRequested(page, routeId) {
+            view.track(view.replace(page), routeId)
+            delete view.preparedPages[page]
+        }
         function onPrepareRequested(page) {
             // Held until the page is shown: the engine keeps the loaded types while it is.
             view.preparedPages[page] = Qt.createComponent(page, Component.Asynchronous)

@@ -8,6 +8,7 @@
 #include "l10n/l10n.h"
 #include "platform/app_locale.h"
 #include "platform/controller_registry.h"
+#include "platform/desktop_notifications.h"
 #include "platform/frame_scheduler.h"
 #include "platform/navigator.h"
 #include "platform/snack_bar.h"
@@ -15,6 +16,8 @@
 #include "platform/uncaught_errors.h"
 #include "platform/url_launcher.h"
 #include "platform/window_manager.h"
+#include "presentation/controllers/alert_delivery.h"
+#include "presentation/controllers/currency_board_page_controller.h"
 #include "presentation/controllers/zolvek_app_controller.h"
 #include "presentation/resource/app_dimens.h"
 #include "presentation/theme/app_fonts.h"
@@ -55,6 +58,7 @@ AppStartup::AppStartup(RunOptions options, QElapsedTimer sinceMain)
 }
 
 AppStartup::~AppStartup() {
+    m_alertDelivery.reset();
     if (m_localeListener >= 0)
         AppLocale::instance().removeListener(m_localeListener);
     // The pages go first, then the controllers they showed, then the cache the pictures came
@@ -148,7 +152,8 @@ void AppStartup::onWindowCreated(QQuickWindow* window) {
     WindowManager::prepareAndShow(window);
     // The price history's file is opened on its own thread, and only once the first frame is
     // out: nothing of it may delay the window.
-    FrameScheduler::afterNextFrame([] {
+    FrameScheduler::afterNextFrame([this] {
+        startAlerts();
         if (!serviceRegistry().isRegistered<PriceHistoryStore>())
             return;
         const std::shared_ptr<PriceHistoryStore> history =
@@ -162,8 +167,20 @@ void AppStartup::onWindowCreated(QQuickWindow* window) {
                                      L10n::instance().localizations()->historyUnavailable());
                          });
         history->open();
-        // The alerts after the history they measure move rules against; a small file, read here.
-        if (serviceRegistry().isRegistered<AlertBook>())
-            serviceRegistry().get<AlertBook>()->load(QDateTime::currentDateTimeUtc());
+    });
+}
+
+void AppStartup::startAlerts() {
+    if (!serviceRegistry().isRegistered<AlertBook>())
+        return;
+    const std::shared_ptr<AlertBook> book = serviceRegistry().get<AlertBook>();
+    // A small file, read here; a damaged one has been set aside, and is said once.
+    if (book->load(QDateTime::currentDateTimeUtc()) == AlertRuleStore::Problem::damaged)
+        Utils::showSnackBar(L10n::instance().localizations()->alertsFileDamaged());
+    m_alertDelivery = std::make_unique<AlertDelivery>(AlertDelivery::Dependencies{
+        .book = book,
+        .notifications = std::make_shared<DesktopNotifications>(),
+        .board = [] { return ControllerRegistry::instance().find<CurrencyBoardPageController>(); },
+        .window = m_window,
     });
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class AlertDelivery;
 class NetworkImageCache;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -39,6 +40,8 @@ public:
 private:
     void wireRouteLayer();
     void onWindowCreated(QQuickWindow* window);
+    // Reads the alerts and starts telling their firings; after the first frame.
+    void startAlerts();
 
     RunOptions m_options;
     QElapsedTimer m_sinceMain;
@@ -46,6 +49,8 @@ private:
     std::unique_ptr<NetworkImageCache> m_imageCache;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<UrlLauncher> m_urlLauncher;
+    // Made after the first frame, with the alerts.
+    std::unique_ptr<AlertDelivery> m_alertDelivery;
     QQuickWindow* m_window = nullptr;
     int m_localeListener = -1;
 };

@@ -83,9 +83,9 @@ QString status(const AlertRule& rule, const AppLocalizations& l10n) {
     const bool saysFiring = !rule.isLineRule() || where == AlertStatus::waitingForReturn;
     if (!saysFiring || !rule.state.firedAt || !rule.state.firedValue)
         return ready;
-    const QString fired = l10n.alertStatusFired().arg(
-        moment(*rule.state.firedAt), amount(*rule.state.firedValue, rule.unit, l10n));
-    return rule.isLineRule() ? fired + u"; "_s + ready : fired;
+    // A line rule that fired waits for the price to come back: the firing says as much.
+    return l10n.alertStatusFired().arg(moment(*rule.state.firedAt),
+                                       amount(*rule.state.firedValue, rule.unit, l10n));
 }
 
 Message firing(const AlertRule& rule, const AlertFiring& firing, const QString& rowTitle,

@@ -141,13 +141,14 @@ QCoro::Task<> CurrencyBoardPageController::_applyBoard(QList<CurrenciesBoardResp
         HistoryAnswer answer =
             HistoryAnswer::fromBoard(answeredAt, m_boardCurrencies, m_rateGroups);
         if (m_dependencies.alerts) {
-            UncaughtErrors::runDetached(m_dependencies.alerts->judge({
+            AlertAnswer judged{
                 .receivedAt = answer.receivedAt,
                 .live = true,
                 .pricesOld = m_priceAge.isOld(),
                 .quotes = answer.quotes,
                 .rates = answer.rates,
-            }));
+            };
+            UncaughtErrors::runDetached(m_dependencies.alerts->judge(std::move(judged)));
         }
         if (m_dependencies.priceHistory)
             UncaughtErrors::runDetached(m_dependencies.priceHistory->record(std::move(answer)));
@@ -429,9 +430,8 @@ void CurrencyBoardPageController::openCurrencyDetailPage(const CurrenciesBoardRe
     m_openedSymbol = row.symbol().value_or(QString());
     const bool isToman =
         m_dependencies.appController->selectedCurrency() == CurrencyConvertorType::toman;
-    m_dependencies.navigator->toNamed(
-        u"/currency_board_detail_page"_s,
-        {{u"currency_board_data"_s, QVariant::fromValue(row)}, {u"is_tmn"_s, isToman}});
+    _openRowPage(u"/currency_board_detail_page"_s,
+                 {{u"currency_board_data"_s, QVariant::fromValue(row)}, {u"is_tmn"_s, isToman}});
 }
 
 void CurrencyBoardPageController::openCurrencyChartBottomSheet(const CurrenciesBoardResponse& row) {
@@ -440,9 +440,39 @@ void CurrencyBoardPageController::openCurrencyChartBottomSheet(const CurrenciesB
         TimeSeriesRequest::Fields{.symbol = row.symbol().value_or(QString()) + u"/USD"_s,
                                   .interval = u"1h"_s,
                                   .range = u"25"_s});
-    m_dependencies.navigator->toNamed(u"/currency_board_chart_page"_s,
-                                      {{u"currency_board_data"_s, QVariant::fromValue(row)},
-                                       {u"time_series_request"_s, QVariant::fromValue(request)}});
+    _openRowPage(u"/currency_board_chart_page"_s,
+                 {{u"currency_board_data"_s, QVariant::fromValue(row)},
+                  {u"time_series_request"_s, QVariant::fromValue(request)}});
+}
+
+void CurrencyBoardPageController::_openRowPage(const QString& route, const QVariantMap& arguments) {
+    // One row's page at a time: a row opened from elsewhere (an alert) takes the place of the
+    // row's page shown, so that Back still leads to the board.
+    static const QStringList rowPages{u"/currency_board_detail_page"_s,
+                                      u"/currency_board_chart_page"_s};
+    if (rowPages.contains(m_dependencies.navigator->currentRoute()))
+        m_dependencies.navigator->replaceTop(route, arguments);
+    else
+        m_dependencies.navigator->toNamed(route, arguments);
+}
+
+bool CurrencyBoardPageController::openSymbol(const QString& symbol) {
+    const QList<CurrenciesBoardResponse>& rows = displayCurrencies();
+    for (int index = 0; index < rows.size(); ++index) {
+        if (rows.at(index).symbol() == symbol) {
+            openRow(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString CurrencyBoardPageController::rowTitle(const QString& symbol) const {
+    for (const CurrenciesBoardResponse& row : m_boardCurrencies) {
+        if (row.symbol() == symbol)
+            return row.title().value_or(QString());
+    }
+    return {};
 }
 
 QVariantList CurrencyBoardPageController::boardCurrenciesList() const {

@@ -115,6 +115,11 @@ public:
     // keyboard's focus back on that row when it is on top again. Empty when no row has opened a
     // page since the last call.
     Q_INVOKABLE QString takeOpenedSymbol();
+    // Opens the page of the shown row with this symbol, in place of a row's page already shown;
+    // false when no shown row has it.
+    bool openSymbol(const QString& symbol);
+    // The title of the board row with this symbol, as received; empty when there is none.
+    [[nodiscard]] QString rowTitle(const QString& symbol) const;
     // The side menu's "Forget price history", once confirmed: empties the history, and the
     // day's changes go with it. Says how it went: a notice, or the snack bar on a failure.
     Q_INVOKABLE void forgetPriceHistory();
@@ -123,6 +128,7 @@ public:
 
     void openCurrencyDetailPage(const CurrenciesBoardResponse& row);
     void openCurrencyChartBottomSheet(const CurrenciesBoardResponse& row);
+    void _openRowPage(const QString& route, const QVariantMap& arguments);
     // Rebuilds the rows shown (one model reset) from the received ones, in the display currency.
     void updateDisplayPricesByCurrency();
     [[nodiscard]] CurrenciesBoardResponse _convertCurrencyTo(const CurrenciesBoardResponse& row,
