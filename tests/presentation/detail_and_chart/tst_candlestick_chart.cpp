@@ -1,7 +1,7 @@
 // Qt Quick tests of the candle chart item: its geometry for a known set of bars, the tooltip
-// of the candle under the pointer and where it stands, the value labels, and a value range of
-// no height. The QML cases live in candlestick_chart/; the singleton ChartFixture (module
-// Zolvek.Test) builds their data.
+// of the candle under the pointer and where it stands, the value labels, the dashed lines of
+// price alerts with their tags, and a value range of no height. The QML cases live in
+// candlestick_chart/; the singleton ChartFixture (module Zolvek.Test) builds their data.
 
 #include "l10n/l10n.h"
 #include "presentation/controllers/currency_board_chart_page_controller.h"
@@ -40,6 +40,17 @@ public:
         data.maxY = maxY;
         data.step = step;
         data.bottomLabels = bottomLabels;
+        return data;
+    }
+
+    // The same data with the lines of price alerts across it: [value, "label", "#colour"].
+    Q_INVOKABLE BarChartData withLines(BarChartData data, const QVariantList& lines) const {
+        for (const QVariant& entry : lines) {
+            const QVariantList line = entry.toList();
+            data.lines.append(ChartLine{.value = line.value(0).toDouble(),
+                                        .label = line.value(1).toString(),
+                                        .color = QColor(line.value(2).toString())});
+        }
         return data;
     }
 
