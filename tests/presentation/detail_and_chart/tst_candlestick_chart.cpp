@@ -5,6 +5,7 @@
 
 #include "l10n/l10n.h"
 #include "presentation/controllers/currency_board_chart_page_controller.h"
+#include "presentation/theme/app_fonts.h"
 #include "presentation/widgets/chart/bar_chart_data.h"
 #include "utils/formatters.h"
 
@@ -83,6 +84,8 @@ class Setup : public QObject {
 public Q_SLOTS:
     void applicationAvailable() {
         setDefaultFormattingLocale(u"en"_s);
+        // The program's fonts: its Latin family draws Persian digits from a fallback font.
+        AppFonts::install();
         qmlRegisterSingletonInstance("Zolvek.Test", 1, 0, "ChartFixture", &m_fixture);
     }
     void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(u"qrc:/"_s); }

@@ -23,6 +23,26 @@ constexpr qreal tooltipDistance = 6;
 // Inside a line's tag, left and right of its text.
 constexpr qreal tagPadding = 4;
 
+// A tag's text, shaped once so that it is measured as it is drawn: Persian digits come from a
+// fallback font, which the chart font's own metrics measure short.
+std::unique_ptr<QTextLayout> shapedTagText(const QString& text, const QFont& font) {
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option(Qt::AlignLeft);
+    // A number: "-1500" and "۲٬۳۸۰٫۰۰۰۰" read left to right in every language.
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine().setLineWidth(0);
+    layout->endLayout();
+    return layout;
+}
+
+qreal tagTextWidth(const QString& text, const QFont& font) {
+    return shapedTagText(text, font)->lineAt(0).naturalTextWidth();
+}
+
 bool hasHeight(const BarChartData& data) {
     const double range = data.maxY - data.minY;
     return std::isfinite(range) && range > 0;
@@ -79,7 +99,7 @@ void CandlestickChart::updateLeftAxisWidth() {
     measure(m_data.maxY);
     qreal widestTag = 0;
     for (const ChartLine& line : std::as_const(m_data.lines))
-        widestTag = std::max(widestTag, metrics.horizontalAdvance(line.label));
+        widestTag = std::max(widestTag, tagTextWidth(line.label, m_font));
     const qreal width = std::max(
         {leftAxisExtent, std::ceil(widest) + 2 * labelGap, std::ceil(widestTag) + 2 * tagPadding});
     if (qFuzzyCompare(width, m_leftAxisWidth))
@@ -246,14 +266,14 @@ QList<CandlestickChart::LineTag> CandlestickChart::lineTags() const {
     QList<LineTag> tags;
     if (!std::isfinite(m_data.minY) || !std::isfinite(m_data.maxY))
         return tags;
-    const QFontMetricsF metrics(m_font);
-    const qreal height = labelHeight();
     const qreal right = plotArea().left();
     for (const ChartLine& line : m_data.lines) {
         if (!std::isfinite(line.value))
             continue;
-        const qreal width =
-            std::min(right, std::ceil(metrics.horizontalAdvance(line.label)) + 2 * tagPadding);
+        const auto shaped = shapedTagText(line.label, m_font);
+        const QTextLine text = shaped->lineAt(0);
+        const qreal width = std::min(right, std::ceil(text.naturalTextWidth()) + 2 * tagPadding);
+        const qreal height = std::max(labelHeight(), std::ceil(text.height()));
         tags.append(
             {line, QRectF(right - width, yForValue(line.value) - height / 2, width, height)});
     }
@@ -328,7 +348,10 @@ void CandlestickChart::paintLines(QPainter* painter, const QRectF& plot) const {
         painter->setBrush(tag.line.color);
         painter->drawRoundedRect(tag.rect, 3, 3);
         painter->setPen(text);
-        painter->drawText(tag.rect, Qt::AlignCenter, tag.line.label);
+        const auto shaped = shapedTagText(tag.line.label, m_font);
+        const QTextLine line = shaped->lineAt(0);
+        shaped->draw(painter, QPointF(tag.rect.center().x() - line.naturalTextWidth() / 2,
+                                      tag.rect.center().y() - line.height() / 2));
     }
     painter->restore();
 }

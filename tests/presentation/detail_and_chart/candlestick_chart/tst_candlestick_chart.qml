@@ -23,6 +23,13 @@ Item {
         }
     }
 
+    // A text as a Text item lays it out, fallback fonts included.
+    Component {
+        id: shownText
+
+        Text {}
+    }
+
     // What a page would show of the chart's tooltip, through a binding.
     Component {
         id: boundTooltip
@@ -371,6 +378,17 @@ Item {
                 for (let j = i + 1; j < stacked.length; ++j)
                     verify(!intersects(stacked[i], stacked[j]), "tags " + i + " and " + j)
             }
+
+            // Persian digits come from a fallback font: the tag is as wide as the text laid out,
+            // not as the chart font's own metrics would have it.
+            const persian = "\u06F2\u066C\u06F3\u06F8\u06F0\u066B\u06F0\u06F0\u06F0\u06F0"
+            chart.font.family = "iranSansEn"
+            chart.chartData = ChartFixture.withLines(threeCandles(), [[60, persian, "#ffb74d"]])
+            const laidOut = createTemporaryObject(shownText, root,
+                                                  { text: persian, font: chart.font })
+            verify(chart.lineTagRects()[0].width >= laidOut.implicitWidth,
+                   chart.lineTagRects()[0].width + " < " + laidOut.implicitWidth)
+            verify(chart.lineTagRects()[0].x >= 0)
 
             // A long value widens the band rather than being cut.
             chart.chartData = ChartFixture.withLines(threeCandles(), [
