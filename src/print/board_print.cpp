@@ -6,6 +6,7 @@
 #include "core/service_registry/service_registry.h"
 #include "core/settings/preference_keys.h"
 #include "core/settings/service_settings.h"
+#include "data/alerts/alert_rule_store.h"
 #include "data/history/price_history_database.h"
 #include "data/history/price_history_store.h"
 #include "data/model/error_response.h"
@@ -19,6 +20,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/app_locale.h"
 #include "platform/service_locator.h"
+#include "print/alerts_print.h"
 #include "print/plain_json.h"
 #include "print/text_table.h"
 #include "utils/converter/typed_amount.h"
@@ -29,6 +31,7 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -321,6 +324,52 @@ int printConversion(const BoardPrintOptions& options, const HistoryAnswer& answe
     return ExitStatus::success;
 }
 
+// The rows' titles on the board, to name the rows of the alerts by; none when the service cannot
+// be asked or fails, which is said on standard error: the rows are then named by their symbols.
+QCoro::Task<QHash<QString, QString>> boardTitles() {
+    QHash<QString, QString> titles;
+    const auto bySymbol = [](const QString& problem) {
+        write(stderr, u"zolvek: rows named by their symbols: "_s + problem + u'\n');
+    };
+    const ServiceSettings settings = ServiceSettings::load();
+    if (!settings.baseUrl) {
+        bySymbol(settings.baseUrlProblem);
+        co_return titles;
+    }
+    ServiceLocator& registry = serviceRegistry();
+    QString problem;
+    if (!configureDependencies(registry, settings, &problem)) {
+        bySymbol(u"cannot open the preferences store: "_s + problem);
+        co_return titles;
+    }
+    auto answer = co_await registry.get<FetchCurrenciesBoardUseCase>()->call();
+    std::move(answer).fold([&bySymbol](ErrorResponse&& failure) { bySymbol(failureText(failure)); },
+                           [&titles](QList<CurrenciesBoardResponse>&& rows) {
+                               for (const CurrenciesBoardResponse& row : rows) {
+                                   if (row.symbol() && row.title())
+                                       titles.insert(*row.symbol(), *row.title());
+                               }
+                           });
+    co_return titles;
+}
+
+// The price alerts and where they stand, read from their file without changing it; a file that
+// cannot be read is a failure, no file no rules. The service is asked only for the rows' names.
+QCoro::Task<int> printAlerts(bool json, const AppLocalizations& l10n) {
+    const AlertsPrint::Reading reading = AlertsPrint::read(AlertRuleStore::defaultPath());
+    if (reading.problem)
+        co_return serviceFailure(*reading.problem);
+    if (json) {
+        write(stdout, QString::fromUtf8(AlertsPrint::json(reading.rules)));
+        co_return ExitStatus::success;
+    }
+    QHash<QString, QString> titles;
+    if (!reading.rules.isEmpty())
+        titles = co_await boardTitles();
+    write(stdout, AlertsPrint::table(reading.rules, titles, l10n));
+    co_return ExitStatus::success;
+}
+
 QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
     // Opened read-only in effect: nothing here sets a value, so nothing is ever written back.
     const QSettings preferences(QSettings::NativeFormat, QSettings::UserScope, u"Zolvek"_s,
@@ -348,6 +397,8 @@ QCoro::Task<int> printBoard(BoardPrintOptions options, QString usage) {
 
     if (!options.history.isEmpty())
         co_return printHistory(options, currency, usage);
+    if (options.alerts)
+        co_return co_await printAlerts(options.json, l10n);
 
     const ServiceSettings settings = ServiceSettings::load();
     if (!settings.baseUrl)

@@ -25,11 +25,13 @@ struct BoardPrintOptions {
     QString convertFrom;
     QString convertTo;
     bool holdings = false; // --holdings: the holdings and what they are worth
+    bool alerts = false;   // --alerts: the price alerts and where they stand
 };
 
 // Fetches the board (or the candles) once through the program's data layer, or reads a row's
-// recorded prices from the price history (read only, without the service), prints the result on
-// standard output and returns the exit status: 0, 1 when the finance service failed or the history
+// recorded prices from the price history or the price alerts (read only; the alerts take the
+// rows' names from the board when the service answers), prints the result on standard output and
+// returns the exit status: 0, 1 when the finance service failed or the history or the alerts
 // cannot be read, 2 for a usage error (followed by usage on standard error). Runs the event loop of
 // the QCoreApplication that must exist; reads the preferences and never writes them or the log
 // file.

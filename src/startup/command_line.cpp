@@ -11,7 +11,8 @@ const auto configurationHelp = uR"(
 Exit statuses:
   0  success
   1  the finance service failed (not configured, unreachable, an error answer, an unreadable
-     answer), the price history cannot be read, or the program could not start
+     answer), the price history or the price alerts cannot be read, or the program could not
+     start
   2  usage error (unknown option, currency, language or symbol, a symbol the price history
      does not know, or an amount that is not one)
 
@@ -36,6 +37,7 @@ Files:
   $XDG_DATA_HOME/Zolvek/history.sqlite       the price history: every answer for 48 hours,
                                              hourly for a year, daily after
   $XDG_DATA_HOME/Zolvek/holdings.json        the holdings of the My money page
+  $XDG_DATA_HOME/Zolvek/alerts.json          the price alerts and where they stand
 )"_s;
 
 CommandLine answer(CommandLine::Action action, QString text) {
@@ -99,8 +101,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         u"holdings"_s,
         u"With --print: the holdings kept on the My money page, their values in the display "
         u"currency, their shares and the total."_s);
+    const QCommandLineOption alerts(
+        u"alerts"_s,
+        u"With --print: the price alerts, each rule in words and where it stands (as JSON: in "
+        u"plain fields); the file is only read, and the service only names the rows."_s);
     parser.addOptions(
-        {print, currency, symbols, lang, json, candles, history, since, convert, holdings});
+        {print, currency, symbols, lang, json, candles, history, since, convert, holdings, alerts});
 
     QCommandLineOption reverse(u"reverse"_s);
     reverse.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -126,12 +132,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return answer(Action::PrintVersion, u"zolvek "_s + QStringLiteral(ZOLVEK_VERSION) + u'\n');
     const bool printOnly = parser.isSet(currency) || parser.isSet(symbols) || parser.isSet(lang) ||
                            parser.isSet(json) || parser.isSet(candles) || parser.isSet(history) ||
-                           parser.isSet(since) || parser.isSet(convert) || parser.isSet(holdings);
+                           parser.isSet(since) || parser.isSet(convert) || parser.isSet(holdings) ||
+                           parser.isSet(alerts);
     if (!parser.isSet(print)) {
         if (printOnly)
             return answer(Action::UsageError,
                           u"zolvek: --currency, --symbols, --lang, --json, --candles, --history, "
-                          u"--since, --convert and --holdings need --print.\n\n"_s +
+                          u"--since, --convert, --holdings and --alerts need --print.\n\n"_s +
                               usage);
         return {};
     }
@@ -143,13 +150,20 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                           usage);
     }
     const int modes = int(parser.isSet(candles)) + int(parser.isSet(history)) +
-                      int(parser.isSet(convert)) + int(parser.isSet(holdings));
-    if (modes > 1 || ((parser.isSet(convert) || parser.isSet(holdings)) && parser.isSet(symbols))) {
+                      int(parser.isSet(convert)) + int(parser.isSet(holdings)) +
+                      int(parser.isSet(alerts));
+    if (modes > 1 || ((parser.isSet(convert) || parser.isSet(holdings) || parser.isSet(alerts)) &&
+                      parser.isSet(symbols))) {
         return answer(Action::UsageError,
-                      u"zolvek: --candles, --history, --convert and --holdings go alone, without "
-                      u"--symbols.\n\n"_s +
+                      u"zolvek: --candles, --history, --convert, --holdings and --alerts go alone, "
+                      u"without --symbols.\n\n"_s +
                           usage);
     }
+    // Each rule keeps the unit it was made in.
+    if (parser.isSet(alerts) && parser.isSet(currency))
+        return answer(
+            Action::UsageError,
+            u"zolvek: --alerts shows each rule in its own unit, without --currency.\n\n"_s + usage);
     if (parser.isSet(convert) && parser.isSet(json))
         return answer(Action::UsageError,
                       u"zolvek: --convert prints a number, never JSON.\n\n"_s + usage);
@@ -170,5 +184,6 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         command.print.convertTo = parser.positionalArguments().at(1);
     }
     command.print.holdings = parser.isSet(holdings);
+    command.print.alerts = parser.isSet(alerts);
     return command;
 }

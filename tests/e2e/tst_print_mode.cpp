@@ -3,10 +3,12 @@
 // service with a fixed seed and a frozen clock: the text table, the JSON document and the candles
 // compared with the files under tests/data/print_mode, and every failure with its status and its
 // one line on standard error. The price history's prices, from a history the test records through
-// the store's own code.
+// the store's own code. The price alerts, from an alerts.json the test writes, read and never
+// changed.
 
 #include "demo_service_process.h"
 
+#include "data/alerts/alert_rule_store.h"
 #include "data/history/price_history_database.h"
 #include "print/plain_json.h"
 
@@ -67,8 +69,17 @@ private Q_SLOTS:
     void convertsAnAmount();
     void printsTheHoldings();
     void leavesDamagedHoldingsAlone();
+    void printsTheAlerts_data();
+    void printsTheAlerts();
+    void printsTheAlertsAsJson();
+    void printsNoAlertsWithoutTheFile();
+    void leavesUnreadableAlertsAlone_data();
+    void leavesUnreadableAlertsAlone();
 
 private:
+    // Writes alerts.json as the program would; its bytes.
+    QByteArray writeAlerts();
+    [[nodiscard]] QString alertsPath() const;
     // Records a few answers into the history of this case's home, as the program would.
     void recordHistory();
     [[nodiscard]] QString historyPath() const;
@@ -78,6 +89,8 @@ private:
     [[nodiscard]] QString preferencesPath() const;
 
     std::unique_ptr<QTemporaryDir> m_home;
+    // The time zone of the program's clock times; the system's when empty.
+    QString m_timeZone;
     std::unique_ptr<DemoServiceProcess> m_service;
     QString m_stoppedServiceUrl;
 };
@@ -100,6 +113,7 @@ void TestPrintMode::init() {
     // A fresh home for every case: no preferences, no log.
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
+    m_timeZone.clear();
 }
 
 QString TestPrintMode::preferencesPath() const {
@@ -123,6 +137,8 @@ Run TestPrintMode::runZolvek(const QStringList& arguments, const QString& baseUr
         environment.insert(u"ZOLVEK_API_BASE_URL"_s, baseUrl);
     if (!accessToken.isEmpty())
         environment.insert(u"ZOLVEK_API_TOKEN"_s, accessToken);
+    if (!m_timeZone.isEmpty())
+        environment.insert(u"TZ"_s, m_timeZone);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZOLVEK_PATH), arguments);
@@ -539,6 +555,204 @@ void TestPrintMode::leavesDamagedHoldingsAlone() {
     // Printing moves nothing aside: the file is where it was, as it was.
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
              QStringList{u"holdings.json"_s});
+}
+
+QString TestPrintMode::alertsPath() const {
+    return m_home->filePath(u"data/Zolvek/alerts.json"_s);
+}
+
+QByteArray TestPrintMode::writeAlerts() {
+    const auto rule = [](const QString& id, const QString& symbol, AlertKind kind,
+                         CurrencyConvertorType unit) {
+        AlertRule made;
+        made.id = id;
+        made.symbol = symbol;
+        made.kind = kind;
+        made.unit = unit;
+        made.createdAt = QDateTime(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
+        return made;
+    };
+    // Armed, above a line in Toman.
+    AlertRule usdAbove =
+        rule(u"usd-above"_s, u"USD"_s, AlertKind::above, CurrencyConvertorType::toman);
+    usdAbove.line = 90000;
+    usdAbove.state.armed = true;
+    // Fired below its line on another day, waiting for the price to come back.
+    AlertRule usdBelow =
+        rule(u"usd-below"_s, u"USD"_s, AlertKind::below, CurrencyConvertorType::toman);
+    usdBelow.line = 80000;
+    usdBelow.state.armed = false;
+    usdBelow.state.firedAt = QDateTime(QDate(2026, 12, 10), QTime(14, 5), Qt::UTC);
+    usdBelow.state.firedValue = 79850;
+    // Paused, on the buy price, in dollars.
+    AlertRule eurBuy =
+        rule(u"eur-buy"_s, u"EUR"_s, AlertKind::below, CurrencyConvertorType::dollar);
+    eurBuy.field = PriceField::buy;
+    eurBuy.line = 1.05;
+    eurBuy.paused = true;
+    // Made before a price was judged.
+    AlertRule gbpAbove =
+        rule(u"gbp-above"_s, u"GBP"_s, AlertKind::above, CurrencyConvertorType::euro);
+    gbpAbove.line = 1.2;
+    // A move on a row the board no longer lists: named by its symbol, marked missing.
+    AlertRule gone = rule(u"sek-move"_s, u"SEK"_s, AlertKind::move, CurrencyConvertorType::dollar);
+    gone.percent = 2.5;
+    gone.direction = AlertDirection::up;
+    gone.window = AlertWindow::oneHour;
+    gone.state.rowMissing = true;
+
+    const QByteArray bytes =
+        AlertRuleStore(alertsPath()).encode({usdAbove, usdBelow, eurBuy, gbpAbove, gone});
+    if (!QDir().mkpath(QFileInfo(alertsPath()).absolutePath()))
+        qWarning("cannot make the data folder");
+    QFile file(alertsPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("cannot write %s", qPrintable(alertsPath()));
+    return bytes;
+}
+
+void TestPrintMode::printsTheAlerts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("service"); // "demo" or "none"
+    QTest::addColumn<QString>("goldenFile");
+
+    QTest::addRow("English, rows named by the board") << u"en"_s << u"demo"_s << u"alerts_en.txt"_s;
+    QTest::addRow("Persian, rows named by the board") << u"fa"_s << u"demo"_s << u"alerts_fa.txt"_s;
+    // Without the service the rules are still printed, their rows named by their symbols.
+    QTest::addRow("English, no service") << u"en"_s << u"none"_s << u"alerts_en_symbols.txt"_s;
+}
+
+void TestPrintMode::printsTheAlerts() {
+    QFETCH(QString, language);
+    QFETCH(QString, service);
+    QFETCH(QString, goldenFile);
+    const QByteArray before = writeAlerts();
+    m_timeZone = u"UTC"_s;
+    const bool withService = service == u"demo"_s;
+    const Run run = runZolvek({u"--print"_s, u"--alerts"_s, u"--lang"_s, language},
+                              withService ? m_service->baseUrl().toString() : QString(), token);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(QString::fromUtf8(run.out), QString::fromUtf8(golden(goldenFile)));
+    if (withService) {
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    } else {
+        // One line says why the rows go by their symbols.
+        QVERIFY2(run.err.startsWith(u"zolvek: rows named by their symbols: "_s),
+                 qPrintable(run.err));
+        QCOMPARE(run.err.count(u'\n'), 1);
+    }
+    // Printing changes nothing in the file.
+    QFile file(alertsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void TestPrintMode::printsTheAlertsAsJson() {
+    writeAlerts();
+    // Plain fields need no service, and ask none.
+    const Run run = runZolvek({u"--print"_s, u"--alerts"_s, u"--json"_s}, QString(), QString());
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QVERIFY2(!exponentForm.match(QString::fromUtf8(run.out)).hasMatch(), run.out.constData());
+    const QJsonArray rules = QJsonDocument::fromJson(run.out).object().value(u"rules"_s).toArray();
+    QCOMPARE(rules.size(), 5);
+
+    const QJsonObject armed = rules.at(0).toObject();
+    QCOMPARE(armed.value(u"id"_s).toString(), u"usd-above"_s);
+    QCOMPARE(armed.value(u"symbol"_s).toString(), u"USD"_s);
+    QCOMPARE(armed.value(u"kind"_s).toString(), u"above"_s);
+    QCOMPARE(armed.value(u"field"_s).toString(), u"price"_s);
+    QCOMPARE(armed.value(u"unit"_s).toString(), u"TMN"_s);
+    QCOMPARE(armed.value(u"line"_s).toDouble(), 90000.0);
+    QVERIFY(armed.value(u"percent"_s).isNull());
+    QVERIFY(armed.value(u"direction"_s).isNull());
+    QVERIFY(armed.value(u"window"_s).isNull());
+    QCOMPARE(armed.value(u"status"_s).toString(), u"armed"_s);
+    QCOMPARE(armed.value(u"armed"_s).toBool(), true);
+    QVERIFY(armed.value(u"firedAt"_s).isNull());
+    QVERIFY(armed.value(u"firedValue"_s).isNull());
+    QCOMPARE(armed.value(u"paused"_s).toBool(), false);
+    QCOMPARE(armed.value(u"rowMissing"_s).toBool(), false);
+
+    const QJsonObject fired = rules.at(1).toObject();
+    QCOMPARE(fired.value(u"status"_s).toString(), u"waitingForReturn"_s);
+    QCOMPARE(fired.value(u"armed"_s).toBool(true), false);
+    QCOMPARE(fired.value(u"firedAt"_s).toString(), u"2026-12-10T14:05:00.000Z"_s);
+    QCOMPARE(fired.value(u"firedValue"_s).toDouble(), 79850.0);
+
+    const QJsonObject paused = rules.at(2).toObject();
+    QCOMPARE(paused.value(u"status"_s).toString(), u"paused"_s);
+    QCOMPARE(paused.value(u"paused"_s).toBool(), true);
+    QCOMPARE(paused.value(u"field"_s).toString(), u"buy"_s);
+    QCOMPARE(paused.value(u"unit"_s).toString(), u"USD_IST"_s);
+    QCOMPARE(paused.value(u"line"_s).toDouble(), 1.05);
+
+    const QJsonObject waiting = rules.at(3).toObject();
+    QCOMPARE(waiting.value(u"status"_s).toString(), u"waitingForPrice"_s);
+    QVERIFY(waiting.value(u"armed"_s).isNull());
+    QCOMPARE(waiting.value(u"unit"_s).toString(), u"EUR_IST"_s);
+
+    const QJsonObject move = rules.at(4).toObject();
+    QCOMPARE(move.value(u"kind"_s).toString(), u"move"_s);
+    QCOMPARE(move.value(u"status"_s).toString(), u"rowMissing"_s);
+    QCOMPARE(move.value(u"rowMissing"_s).toBool(), true);
+    QVERIFY(move.value(u"line"_s).isNull());
+    QCOMPARE(move.value(u"percent"_s).toDouble(), 2.5);
+    QCOMPARE(move.value(u"direction"_s).toString(), u"up"_s);
+    QCOMPARE(move.value(u"window"_s).toString(), u"1h"_s);
+}
+
+void TestPrintMode::printsNoAlertsWithoutTheFile() {
+    const Run text =
+        runZolvek({u"--print"_s, u"--alerts"_s}, m_service->baseUrl().toString(), token);
+    QVERIFY2(text.status == 0, qPrintable(text.err));
+    QVERIFY2(text.err.isEmpty(), qPrintable(text.err));
+    QVERIFY2(text.out.isEmpty(), text.out.constData());
+    const Run json = runZolvek({u"--print"_s, u"--alerts"_s, u"--json"_s}, QString(), QString());
+    QVERIFY2(json.status == 0, qPrintable(json.err));
+    QCOMPARE(QJsonDocument::fromJson(json.out).object(), (QJsonObject{{u"rules"_s, QJsonArray()}}));
+    // Printing makes no file.
+    QVERIFY(!QFile::exists(alertsPath()));
+}
+
+void TestPrintMode::leavesUnreadableAlertsAlone_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("cut off") << QByteArray(R"({"format":1,"rules":[{"id":"a")")
+                             << u"zolvek: the price alerts in %1 are damaged ("_s;
+    QTest::addRow("a rule without its line")
+        << QByteArray(R"({"format":1,"rules":[{"id":"a","symbol":"USD","kind":"above",)"
+                      R"("field":"price","unit":"TMN","paused":false,)"
+                      R"("createdAt":"2026-12-01T09:30:00.000Z","state":{}}]})")
+        << u"zolvek: the price alerts in %1 are damaged (\"line\" is missing); the file is left "
+           "as it is."_s;
+    QTest::addRow("a newer format") << QByteArray(R"({"format":2,"rules":[],"groups":[]})")
+                                    << u"zolvek: the price alerts in %1 are of format 2, newer "
+                                       "than this version reads (1); the file is left as it is."_s;
+}
+
+void TestPrintMode::leavesUnreadableAlertsAlone() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QVERIFY(QDir().mkpath(QFileInfo(alertsPath()).absolutePath()));
+    QFile file(alertsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    for (const QStringList& arguments : {QStringList{u"--print"_s, u"--alerts"_s},
+                                         QStringList{u"--print"_s, u"--alerts"_s, u"--json"_s}}) {
+        const Run run = runZolvek(arguments, m_service->baseUrl().toString(), token);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.isEmpty(), run.out.constData());
+        QVERIFY2(run.err.startsWith(message.arg(alertsPath())), qPrintable(run.err));
+        QCOMPARE(run.err.count(u'\n'), 1);
+    }
+    // The file is where it was, as it was; nothing is moved aside.
+    QCOMPARE(QDir(QFileInfo(alertsPath()).absolutePath()).entryList(QDir::Files),
+             QStringList{u"alerts.json"_s});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
 }
 
 QTEST_GUILESS_MAIN(TestPrintMode)

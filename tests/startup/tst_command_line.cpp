@@ -50,7 +50,7 @@ private Q_SLOTS:
         QTest::addRow("a print option without --print")
             << QStringList{u"--json"_s} << 2 << QString()
             << u"zolvek: --currency, --symbols, --lang, --json, --candles, --history, --since, "
-               "--convert and --holdings need --print."_s;
+               "--convert, --holdings and --alerts need --print."_s;
         QTest::addRow("--help tells of the history and its file")
             << QStringList{u"--help"_s} << 0 << u"$XDG_DATA_HOME/Zolvek/history.sqlite"_s
             << QString();
@@ -64,13 +64,32 @@ private Q_SLOTS:
             << QStringList{u"--print"_s, u"--convert"_s, u"1"_s,
                            u"USD"_s,     u"EUR"_s,       u"--holdings"_s}
             << 2 << QString()
-            << u"zolvek: --candles, --history, --convert and --holdings go alone, without "
-               "--symbols."_s;
+            << u"zolvek: --candles, --history, --convert, --holdings and --alerts go alone, "
+               "without --symbols."_s;
         QTest::addRow("--holdings with --symbols")
             << QStringList{u"--print"_s, u"--holdings"_s, u"--symbols"_s, u"USD"_s} << 2
             << QString()
-            << u"zolvek: --candles, --history, --convert and --holdings go alone, without "
-               "--symbols."_s;
+            << u"zolvek: --candles, --history, --convert, --holdings and --alerts go alone, "
+               "without --symbols."_s;
+        QTest::addRow("--alerts with --holdings")
+            << QStringList{u"--print"_s, u"--alerts"_s, u"--holdings"_s} << 2 << QString()
+            << u"zolvek: --candles, --history, --convert, --holdings and --alerts go alone, "
+               "without --symbols."_s;
+        QTest::addRow("--alerts with --symbols")
+            << QStringList{u"--print"_s, u"--alerts"_s, u"--symbols"_s, u"USD"_s} << 2 << QString()
+            << u"zolvek: --candles, --history, --convert, --holdings and --alerts go alone, "
+               "without --symbols."_s;
+        QTest::addRow("--alerts with --currency")
+            << QStringList{u"--print"_s, u"--alerts"_s, u"--currency"_s, u"euro"_s} << 2
+            << QString()
+            << u"zolvek: --alerts shows each rule in its own unit, without --currency.\n\nUsage: "
+               "zolvek"_s;
+        QTest::addRow("--alerts without --print")
+            << QStringList{u"--alerts"_s} << 2 << QString()
+            << u"zolvek: --currency, --symbols, --lang, --json, --candles, --history, --since, "
+               "--convert, --holdings and --alerts need --print."_s;
+        QTest::addRow("--help tells of the alerts and their file")
+            << QStringList{u"--help"_s} << 0 << u"$XDG_DATA_HOME/Zolvek/alerts.json"_s << QString();
         QTest::addRow("--convert with a third argument")
             << QStringList{u"--print"_s, u"--convert"_s, u"1"_s, u"USD"_s, u"EUR"_s, u"TMN"_s} << 2
             << QString() << u"zolvek: --convert AMOUNT needs FROM and TO after it."_s;

@@ -162,6 +162,18 @@ QList<AlertRule> decodeRules(const LinkedMap& json) {
 
 } // namespace
 
+QString AlertRuleStore::kindName(AlertKind kind) {
+    return nameOf(kindNames, kind);
+}
+
+QString AlertRuleStore::directionName(AlertDirection direction) {
+    return nameOf(directionNames, direction);
+}
+
+QString AlertRuleStore::windowName(AlertWindow window) {
+    return nameOf(windowNames, window);
+}
+
 QByteArray AlertRuleStore::encode(const QList<AlertRule>& rules) const {
     JsonList list;
     list.reserve(rules.size());

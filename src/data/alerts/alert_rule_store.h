@@ -41,6 +41,12 @@ public:
 
     [[nodiscard]] const QString& path() const { return m_file.path(); }
 
+    // The names the file gives these values ("above", "either", "1h"), which the print mode's
+    // JSON shares.
+    [[nodiscard]] static QString kindName(AlertKind kind);
+    [[nodiscard]] static QString directionName(AlertDirection direction);
+    [[nodiscard]] static QString windowName(AlertWindow window);
+
 private:
     VersionedJsonFile m_file;
 };

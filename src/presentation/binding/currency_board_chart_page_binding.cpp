@@ -2,6 +2,7 @@
 
 #include "core/service_registry/service_registry.h"
 #include "core/settings/run_options.h"
+#include "data/alerts/alert_book.h"
 #include "data/history/price_history_store.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "platform/controller_registry.h"
@@ -27,6 +28,9 @@ void dependencies(ControllerRegistry& controllers, const RunOptions& options) {
                     [app = QPointer(controllers.find<ZolvekAppController>())] {
                         return app ? app->selectedCurrency() : CurrencyConvertorType::dollar;
                     },
+                .alerts = serviceRegistry().isRegistered<AlertBook>()
+                              ? serviceRegistry().get<AlertBook>()
+                              : nullptr,
             };
             return std::make_shared<CurrencyBoardChartPageController>(std::move(dependencies));
         });

@@ -1,6 +1,7 @@
 #include "presentation/binding/currency_board_detail_page_binding.h"
 
 #include "core/service_registry/service_registry.h"
+#include "data/alerts/alert_book.h"
 #include "data/history/price_history_store.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
@@ -21,6 +22,9 @@ void dependencies(ControllerRegistry& controllers) {
                 [app = QPointer(controllers.find<ZolvekAppController>())] {
                     return app ? app->selectedCurrency() : CurrencyConvertorType::dollar;
                 },
+            .alerts = serviceRegistry().isRegistered<AlertBook>()
+                          ? serviceRegistry().get<AlertBook>()
+                          : nullptr,
         };
         return std::make_shared<CurrencyBoardDetailPageController>(Navigator::instance(),
                                                                    std::move(history));

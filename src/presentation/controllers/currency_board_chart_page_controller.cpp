@@ -1,11 +1,13 @@
 #include "presentation/controllers/currency_board_chart_page_controller.h"
 
+#include "data/alerts/alert_book.h"
 #include "domain/usecase/fetch_time_series_use_case.h"
 #include "l10n/l10n.h"
 #include "platform/app_locale.h"
 #include "platform/navigation_arguments.h"
 #include "platform/navigator.h"
 #include "platform/uncaught_errors.h"
+#include "presentation/controllers/alert_chart_lines.h"
 #include "presentation/resource/app_dimens.h"
 #include "presentation/theme/app_theme.h"
 #include "presentation/widgets/chart/candle_tooltip.h"
@@ -43,7 +45,8 @@ CurrencyBoardChartPageController::CurrencyBoardChartPageController(Dependencies 
     , m_history({.store = m_dependencies.priceHistory,
                  .displayCurrency = m_dependencies.displayCurrency,
                  .refreshPeriod = m_dependencies.refreshPeriod,
-                 .clock = m_dependencies.clock},
+                 .clock = m_dependencies.clock,
+                 .alerts = m_dependencies.alerts},
                 ChartRange::days7) {
     Q_ASSERT(m_dependencies.fetchTimeSeriesUseCase);
     Q_ASSERT(m_dependencies.navigator);
@@ -55,6 +58,10 @@ CurrencyBoardChartPageController::CurrencyBoardChartPageController(Dependencies 
             &CurrencyBoardChartPageController::chartDataChanged);
     connect(&Formatters::instance(), &Formatters::localeChanged, this,
             &CurrencyBoardChartPageController::chartDataChanged);
+    // A rule added, changed, paused or removed moves the alert lines.
+    if (m_dependencies.alerts)
+        connect(m_dependencies.alerts.get(), &AlertBook::rulesChanged, this,
+                &CurrencyBoardChartPageController::chartDataChanged);
 }
 
 CurrencyBoardChartPageController::~CurrencyBoardChartPageController() = default;
@@ -196,10 +203,16 @@ QColor CurrencyBoardChartPageController::fallColor() {
 BarChartData CurrencyBoardChartPageController::chartDataFor(const QList<TimeSeriesValues>& candles,
                                                             double highestHigh, double lowestLow,
                                                             double wickWidth, double bodyWidth,
-                                                            bool dated) {
+                                                            bool dated,
+                                                            const QList<ChartLine>& lines) {
     BarChartData data;
     data.groups = buildGroups(candles, wickWidth, bodyWidth);
-    const ChartAxis::ValueRange range = ChartAxis::valueRange(highestHigh, lowestLow);
+    if (!candles.isEmpty())
+        data.lines = lines;
+    QList<double> lineValues;
+    for (const ChartLine& line : std::as_const(data.lines))
+        lineValues.append(line.value);
+    const ChartAxis::ValueRange range = ChartAxis::valueRange(highestHigh, lowestLow, lineValues);
     data.minY = range.minY;
     data.maxY = range.maxY;
     data.step = range.step;
@@ -217,8 +230,15 @@ BarChartData CurrencyBoardChartPageController::chartDataFor(const QList<TimeSeri
 }
 
 BarChartData CurrencyBoardChartPageController::chartData() const {
+    // The service's candles are against the dollar: only rules made in dollars are lines on them.
+    const QList<ChartLine> lines =
+        m_dependencies.alerts
+            ? AlertChartLines::of(m_dependencies.alerts->rules(),
+                                  m_currencyBoardData.symbol().value_or(QString()),
+                                  CurrencyConvertorType::dollar)
+            : QList<ChartLine>();
     return chartDataFor(m_candles, m_highestHigh, m_lowestLow, AppDimens::instance().space2(),
-                        AppDimens::instance().space12());
+                        AppDimens::instance().space12(), false, lines);
 }
 
 QVariantList CurrencyBoardChartPageController::candlesList() const {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class AlertBook;
 class FetchTimeSeriesUseCase;
 class PriceHistoryStore;
 class Navigator;
@@ -72,6 +73,8 @@ public:
         std::function<CurrencyConvertorType()> displayCurrency = [] {
             return CurrencyConvertorType::dollar;
         };
+        // The price alerts whose lines the charts draw; none: no lines.
+        std::shared_ptr<AlertBook> alerts = nullptr;
     };
 
     explicit CurrencyBoardChartPageController(Dependencies dependencies);
@@ -99,11 +102,14 @@ public:
                                                           double wickWidth, double bodyWidth);
     // The chart of these candles with this summary: groups, value range, bottom labels, and the
     // candles' tooltips in the current language and formatting locale. Dated: dates under the
-    // candles and in their tooltips (the longer ranges), instead of hours.
+    // candles and in their tooltips (the longer ranges), instead of hours. The lines (of price
+    // alerts) widen the value range to take them in; without candles there is nothing to draw
+    // them against, and they are left out.
     [[nodiscard]] static BarChartData chartDataFor(const QList<TimeSeriesValues>& candles,
                                                    double highestHigh, double lowestLow,
                                                    double wickWidth, double bodyWidth,
-                                                   bool dated = false);
+                                                   bool dated = false,
+                                                   const QList<ChartLine>& lines = {});
 
     [[nodiscard]] const CurrenciesBoardResponse& currencyBoardData() const {
         return m_currencyBoardData;

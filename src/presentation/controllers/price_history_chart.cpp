@@ -1,8 +1,10 @@
 #include "presentation/controllers/price_history_chart.h"
 
+#include "data/alerts/alert_book.h"
 #include "data/history/price_history_store.h"
 #include "l10n/l10n.h"
 #include "platform/uncaught_errors.h"
+#include "presentation/controllers/alert_chart_lines.h"
 #include "presentation/controllers/currency_board_chart_page_controller.h"
 #include "presentation/resource/app_dimens.h"
 #include "presentation/widgets/chart/chart_geometry.h"
@@ -28,6 +30,9 @@ PriceHistoryChart::PriceHistoryChart(Dependencies dependencies, ChartRange range
     });
     connect(&Formatters::instance(), &Formatters::localeChanged, this,
             &PriceHistoryChart::chartDataChanged);
+    if (m_dependencies.alerts)
+        connect(m_dependencies.alerts.get(), &AlertBook::rulesChanged, this,
+                &PriceHistoryChart::chartDataChanged);
 }
 
 PriceHistoryChart::~PriceHistoryChart() = default;
@@ -146,10 +151,16 @@ QList<TimeSeriesValues> PriceHistoryChart::toDisplayCurrency(const QList<History
 }
 
 BarChartData PriceHistoryChart::chartData() const {
-    // Drawn as the chart page draws the service's candles, with dates instead of hours.
-    return CurrencyBoardChartPageController::chartDataFor(m_candles, m_highestHigh, m_lowestLow,
-                                                          AppDimens::instance().space2(),
-                                                          AppDimens::instance().space12(), true);
+    // Drawn as the chart page draws the service's candles, with dates instead of hours. The
+    // lines are those of rules in the currency these candles were read in, which a change of
+    // display currency moves along with the candles at the next read.
+    const QList<ChartLine> lines =
+        m_dependencies.alerts
+            ? AlertChartLines::of(m_dependencies.alerts->rules(), m_symbol, m_currency)
+            : QList<ChartLine>();
+    return CurrencyBoardChartPageController::chartDataFor(
+        m_candles, m_highestHigh, m_lowestLow, AppDimens::instance().space2(),
+        AppDimens::instance().space12(), true, lines);
 }
 
 QString PriceHistoryChart::currencyName() const {

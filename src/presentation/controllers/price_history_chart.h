@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class AlertBook;
 class PriceHistoryStore;
 
 // One row's candles from the local price history, in the display currency, for the chart
@@ -59,6 +60,9 @@ public:
         };
         std::chrono::milliseconds refreshPeriod = defaultRefreshPeriod;
         PriceAge::Clock clock = &PriceAge::systemClock;
+        // The price alerts drawn as lines: the row's rules in the candles' currency. None: no
+        // lines.
+        std::shared_ptr<AlertBook> alerts = nullptr;
     };
 
     PriceHistoryChart(Dependencies dependencies, ChartRange range, QObject* parent = nullptr);

@@ -98,6 +98,8 @@ public:
     [[nodiscard]] QColor errorIconColor() const { return QColor::fromRgba(0xFFF44336); }
     [[nodiscard]] QColor priceAgeColor() const { return QColor::fromRgba(0xFF9AA3A1); }
     [[nodiscard]] QColor priceAgeWarningColor() const { return QColor::fromRgba(0xFFFFB74D); }
+    // A price alert's line on a chart: amber, apart from the candles' green and red.
+    [[nodiscard]] QColor alertLineColor() const { return QColor::fromRgba(0xFFFFB74D); }
     [[nodiscard]] QColor placeholderShapeColor() const { return QColor::fromRgba(0xFF3A403F); }
     [[nodiscard]] QColor placeholderShineColor() const { return QColor::fromRgba(0x40FFFFFF); }
     [[nodiscard]] QColor placeholderShineEdgeColor() const { return QColor::fromRgba(0x00FFFFFF); }

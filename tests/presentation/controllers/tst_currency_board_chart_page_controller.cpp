@@ -1,5 +1,7 @@
 #include "finance_fixture.h"
 
+#include "data/alerts/alert_book.h"
+#include "data/alerts/alert_rule_store.h"
 #include "data/history/price_history_database.h"
 #include "data/history/price_history_store.h"
 #include "data/model/time_series.h"
@@ -7,6 +9,7 @@
 #include "l10n/l10n.h"
 #include "platform/controller_registry.h"
 #include "platform/navigator.h"
+#include "presentation/controllers/alert_chart_lines.h"
 #include "presentation/controllers/currency_board_chart_page_controller.h"
 #include "support/age_line_text.h"
 #include "support/candles.h"
@@ -77,6 +80,34 @@ HistoryAnswer euroAnswer(const QDateTime& at, double toman, const DisplayRates& 
             .rates = rates};
 }
 
+// A rule above or below a line, in a unit; not paused, made at noon.
+AlertRule lineRule(const QString& id, const QString& symbol, AlertKind kind, double line,
+                   CurrencyConvertorType unit, PriceField field = PriceField::price) {
+    AlertRule rule;
+    rule.id = id;
+    rule.symbol = symbol;
+    rule.kind = kind;
+    rule.field = field;
+    rule.unit = unit;
+    rule.line = line;
+    rule.createdAt = QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
+    return rule;
+}
+
+QList<double> lineValues(const BarChartData& data) {
+    QList<double> values;
+    for (const ChartLine& line : data.lines)
+        values.append(line.value);
+    return values;
+}
+
+QStringList lineLabels(const QList<ChartLine>& lines) {
+    QStringList labels;
+    for (const ChartLine& line : lines)
+        labels.append(line.label);
+    return labels;
+}
+
 } // namespace
 
 class TestCurrencyBoardChartPageController : public QObject {
@@ -91,6 +122,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_data;
     std::shared_ptr<PriceHistoryStore> m_history;
     CurrencyConvertorType m_currency = CurrencyConvertorType::euro;
+    // The price alerts the controllers made here draw; none unless a case makes them.
+    std::shared_ptr<AlertBook> m_alerts;
 
     // In the test's own folder: the fixture's test mode of QStandardPaths passes XDG_DATA_HOME by.
     [[nodiscard]] QString historyPath() const {
@@ -124,6 +157,7 @@ private:
                 .clock = [this] { return m_now; },
                 .priceHistory = m_history,
                 .displayCurrency = [this] { return m_currency; },
+                .alerts = m_alerts,
             });
         controller->onReady();
         controller->setRange(range);
@@ -138,6 +172,7 @@ private:
                 .navigator = m_navigator.get(),
                 .refreshPeriod = period,
                 .clock = [this] { return m_now; },
+                .alerts = m_alerts,
             });
     }
 
@@ -499,7 +534,180 @@ private Q_SLOTS:
         QCOMPARE(m_finance->hits.value(seriesPath), 1);
     }
 
-    void cleanup() { m_history.reset(); }
+    void cleanup() {
+        m_history.reset();
+        m_alerts.reset();
+    }
+
+    // The line rules of the chart's row in the chart's unit are dashed lines, and the value range
+    // takes each of them in beyond its own padding of the candles; rules in another unit, of
+    // another row, paused, or measuring a move draw nothing. The candles span 90 to 110 on an
+    // axis in dollars, as the service's 25 hours are.
+    void alertLinesWidenTheRange_data() {
+        QTest::addColumn<QList<AlertRule>>("rules");
+        QTest::addColumn<double>("minY");
+        QTest::addColumn<double>("maxY");
+        QTest::addColumn<QStringList>("labels");
+
+        const auto dollar = CurrencyConvertorType::dollar;
+        const auto rule = [](AlertKind kind, double line, CurrencyConvertorType unit) {
+            return lineRule(u"r"_s, u"EUR"_s, kind, line, unit);
+        };
+        // Padded by 2 % of the height: 89.6 to 110.4 without lines.
+        QTest::addRow("no rules") << QList<AlertRule>{} << 89.6 << 110.4 << QStringList{};
+        QTest::addRow("a line above the highs widens the top")
+            << QList{rule(AlertKind::above, 130, dollar)} << 89.2 << 130.8
+            << QStringList{u"130.0000"_s};
+        QTest::addRow("one below the lows widens the bottom")
+            << QList{rule(AlertKind::below, 50, dollar)} << 48.8 << 111.2
+            << QStringList{u"50.0000"_s};
+        QTest::addRow("one inside changes nothing") << QList{rule(AlertKind::above, 100.5, dollar)}
+                                                    << 89.6 << 110.4 << QStringList{u"100.5000"_s};
+        QTest::addRow("one each side")
+            << QList{rule(AlertKind::above, 130, dollar), rule(AlertKind::below, 70, dollar)}
+            << 68.8 << 131.2 << QStringList{u"130.0000"_s, u"70.0000"_s};
+        QTest::addRow("a rule in another unit is not drawn")
+            << QList{rule(AlertKind::above, 130, CurrencyConvertorType::toman),
+                     rule(AlertKind::below, 50, CurrencyConvertorType::euro)}
+            << 89.6 << 110.4 << QStringList{};
+        AlertRule paused = rule(AlertKind::above, 130, dollar);
+        paused.paused = true;
+        QTest::addRow("a paused rule is not drawn")
+            << QList{paused} << 89.6 << 110.4 << QStringList{};
+        QTest::addRow("another row's rule is not drawn")
+            << QList{lineRule(u"r"_s, u"GBP"_s, AlertKind::above, 130, dollar)} << 89.6 << 110.4
+            << QStringList{};
+        AlertRule move = rule(AlertKind::move, 0, dollar);
+        move.percent = 2;
+        QTest::addRow("a move rule has no line") << QList{move} << 89.6 << 110.4 << QStringList{};
+        // The candles are of the price, but a line is a line.
+        QTest::addRow("a rule watching the sell price is drawn")
+            << QList{lineRule(u"r"_s, u"EUR"_s, AlertKind::below, 60, dollar, PriceField::sell)}
+            << 59.0 << 111.0 << QStringList{u"60.0000"_s};
+    }
+    void alertLinesWidenTheRange() {
+        QFETCH(QList<AlertRule>, rules);
+        QFETCH(double, minY);
+        QFETCH(double, maxY);
+        QFETCH(QStringList, labels);
+        QList<TimeSeriesValues> candles;
+        for (int hour = 0; hour < 25; ++hour) {
+            candles.append(candle(u"2025-07-03T%1:00:00"_s.arg(hour % 24, 2, 10, QChar(u'0')), 100,
+                                  110, 90, 105));
+        }
+        const QList<ChartLine> lines =
+            AlertChartLines::of(rules, u"EUR"_s, CurrencyConvertorType::dollar);
+        const BarChartData data =
+            CurrencyBoardChartPageController::chartDataFor(candles, 110, 90, 2, 14, false, lines);
+        QCOMPARE(data.minY, minY);
+        QCOMPARE(data.maxY, maxY);
+        QCOMPARE(data.step, CurrencyBoardChartPageController::niceInterval(minY, maxY));
+        QCOMPARE(lineLabels(data.lines), labels);
+        for (const double value : lineValues(data))
+            QVERIFY(data.minY < value && value < data.maxY);
+        // Without candles there is nothing to draw a line against.
+        const BarChartData empty =
+            CurrencyBoardChartPageController::chartDataFor({}, 0, 0, 2, 14, false, lines);
+        QCOMPARE(empty.lineCount(), 0);
+        QCOMPARE(empty.maxY, 0.0);
+    }
+
+    // Amounts in Toman are whole numbers on the board, and so on a line's tag; Persian digits in
+    // Persian.
+    void alertLineLabelsAreWrittenAsTheBoardWritesTheUnit() {
+        const QList<AlertRule> rules{
+            lineRule(u"a"_s, u"USD"_s, AlertKind::above, 90000, CurrencyConvertorType::toman),
+            lineRule(u"b"_s, u"USD"_s, AlertKind::below, 1.085, CurrencyConvertorType::euro)};
+        QCOMPARE(lineLabels(
+                     {.lines = AlertChartLines::of(rules, u"USD"_s, CurrencyConvertorType::toman)}),
+                 QStringList{u"90,000"_s});
+        setDefaultFormattingLocale(u"fa"_s);
+        QCOMPARE(lineLabels(
+                     {.lines = AlertChartLines::of(rules, u"USD"_s, CurrencyConvertorType::toman)}),
+                 QStringList{u"۹۰٬۰۰۰"_s});
+        QCOMPARE(lineLabels(
+                     {.lines = AlertChartLines::of(rules, u"USD"_s, CurrencyConvertorType::euro)}),
+                 QStringList{u"۱٫۰۸۵۰"_s});
+        setDefaultFormattingLocale(u"en"_s);
+    }
+
+    // The chart page's controller against the loopback service, with rules in a real AlertBook
+    // on an alerts.json of the test's own: the "25 h" chart draws the rules made in dollars, a
+    // range of the history those in the display currency its candles were read in; a rule put,
+    // paused or removed moves the lines at once.
+    void alertLinesFollowTheRulesAndTheRange() {
+        m_now = QDateTime(QDate(2026, 12, 16), QTime(14, 36, 5), Qt::UTC);
+        m_currency = CurrencyConvertorType::euro;
+        seed({euroAnswer(m_now.addSecs(-3 * 3600), 99000, ratesAt(90000)),
+              euroAnswer(m_now.addSecs(-2 * 3600), 100100, ratesAt(91000))});
+        const QString alertsPath = m_data->filePath(u"Zolvek/alerts.json"_s);
+        {
+            // The file as the program leaves it: a rule in dollars above the candles, one in euros
+            // below them, and one of another row.
+            const AlertRuleStore writer(alertsPath);
+            QFile file(alertsPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(writer.encode({lineRule(u"usd-high"_s, u"EUR"_s, AlertKind::above, 1.2,
+                                               CurrencyConvertorType::dollar),
+                                      lineRule(u"eur-low"_s, u"EUR"_s, AlertKind::below, 0.8,
+                                               CurrencyConvertorType::euro),
+                                      lineRule(u"gbp"_s, u"GBP"_s, AlertKind::above, 1.5,
+                                               CurrencyConvertorType::dollar)}));
+        }
+        m_alerts =
+            std::make_shared<AlertBook>(std::make_unique<AlertRuleStore>(alertsPath), nullptr);
+        QCOMPARE(m_alerts->load(m_now), AlertRuleStore::Problem::none);
+        QCOMPARE(m_alerts->rules().size(), 3);
+
+        auto controller = openedOnHistory(ChartRange::hours25);
+        QTRY_COMPARE(controller->candleCount(), 3);
+        BarChartData data = controller->chartData();
+        QCOMPARE(lineValues(data), QList<double>{1.2});
+        QCOMPARE(lineLabels(data.lines), QStringList{u"1.2000"_s});
+        // The candles end at 1.0861; the line at 1.2 is inside the range all the same.
+        QVERIFY(data.maxY > 1.2);
+        QCOMPARE(data.maxY, 1.2 + (1.2 - 1.079) * 0.02);
+
+        // A new rule in dollars below the candles: a second line, the bottom lower.
+        QSignalSpy changed(controller.get(), &CurrencyBoardChartPageController::chartDataChanged);
+        QVERIFY(QCoro::waitFor(m_alerts->put(lineRule(u"usd-low"_s, u"EUR"_s, AlertKind::below, 1.0,
+                                                      CurrencyConvertorType::dollar))));
+        QVERIFY(!changed.isEmpty());
+        data = controller->chartData();
+        QCOMPARE(lineValues(data), (QList<double>{1.2, 1.0}));
+        QVERIFY(data.minY < 1.0);
+        // It is in the file too, as the program will read it at its next start.
+        QCOMPARE(AlertRuleStore(alertsPath).load(m_now).value.size(), 4);
+
+        // Paused, it is drawn no more; removed, neither.
+        changed.clear();
+        QVERIFY(QCoro::waitFor(m_alerts->setPaused(u"usd-high"_s, true)));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(lineValues(controller->chartData()), QList<double>{1.0});
+        QVERIFY(QCoro::waitFor(m_alerts->remove(u"usd-low"_s)));
+        QCOMPARE(controller->chartData().lineCount(), 0);
+        QCOMPARE(controller->chartData().maxY, 1.0861 + (1.0861 - 1.079) * 0.02);
+
+        // "7 d" is in euros: the rule made in euros is its line, the dollar rules are not.
+        controller->setRange(ChartRange::days7);
+        PriceHistoryChart* history = controller->history();
+        QTRY_VERIFY(history->isLoaded());
+        QCOMPARE(history->candleCount(), 2);
+        data = history->chartData();
+        QCOMPARE(lineValues(data), QList<double>{0.8});
+        QVERIFY(data.minY < 0.8);
+        QSignalSpy historyChanged(history, &PriceHistoryChart::chartDataChanged);
+        QVERIFY(QCoro::waitFor(m_alerts->setPaused(u"usd-high"_s, false)));
+        QVERIFY(!historyChanged.isEmpty());
+        QCOMPARE(lineValues(history->chartData()), QList<double>{0.8});
+
+        // The display currency becomes the dollar: at the next read the candles are in dollars,
+        // and the lines with them.
+        m_currency = CurrencyConvertorType::dollar;
+        controller->refetch();
+        QTRY_COMPARE(history->currency(), CurrencyConvertorType::dollar);
+        QCOMPARE(lineValues(history->chartData()), QList<double>{1.2});
+    }
 
     // The longer ranges come from the history, each candle converted with the rates at its own
     // close; a candle whose rates lack the display currency's is left out, not shown in Toman.

@@ -1,10 +1,11 @@
 // Qt Quick tests of the candle chart item: its geometry for a known set of bars, the tooltip
-// of the candle under the pointer and where it stands, the value labels, and a value range of
-// no height. The QML cases live in candlestick_chart/; the singleton ChartFixture (module
-// Zolvek.Test) builds their data.
+// of the candle under the pointer and where it stands, the value labels, the dashed lines of
+// price alerts with their tags, and a value range of no height. The QML cases live in
+// candlestick_chart/; the singleton ChartFixture (module Zolvek.Test) builds their data.
 
 #include "l10n/l10n.h"
 #include "presentation/controllers/currency_board_chart_page_controller.h"
+#include "presentation/theme/app_fonts.h"
 #include "presentation/widgets/chart/bar_chart_data.h"
 #include "utils/formatters.h"
 
@@ -43,6 +44,17 @@ public:
         return data;
     }
 
+    // The same data with the lines of price alerts across it: [value, "label", "#colour"].
+    Q_INVOKABLE BarChartData withLines(BarChartData data, const QVariantList& lines) const {
+        for (const QVariant& entry : lines) {
+            const QVariantList line = entry.toList();
+            data.lines.append(ChartLine{.value = line.value(0).toDouble(),
+                                        .label = line.value(1).toString(),
+                                        .color = QColor(line.value(2).toString())});
+        }
+        return data;
+    }
+
     // The chart data the chart page gets for these candles ([time, open, high, low, close],
     // oldest first) in this language, tooltips included.
     Q_INVOKABLE BarChartData candles(const QVariantList& candles, const QString& language) const {
@@ -72,6 +84,8 @@ class Setup : public QObject {
 public Q_SLOTS:
     void applicationAvailable() {
         setDefaultFormattingLocale(u"en"_s);
+        // The program's fonts: its Latin family draws Persian digits from a fallback font.
+        AppFonts::install();
         qmlRegisterSingletonInstance("Zolvek.Test", 1, 0, "ChartFixture", &m_fixture);
     }
     void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(u"qrc:/"_s); }

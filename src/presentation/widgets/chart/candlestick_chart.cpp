@@ -20,6 +20,28 @@ constexpr qreal labelGap = 4;
 constexpr qreal labelSpacing = 2;
 constexpr qreal tooltipPadding = 6;
 constexpr qreal tooltipDistance = 6;
+// Inside a line's tag, left and right of its text.
+constexpr qreal tagPadding = 4;
+
+// A tag's text, shaped once so that it is measured as it is drawn: Persian digits come from a
+// fallback font, which the chart font's own metrics measure short.
+std::unique_ptr<QTextLayout> shapedTagText(const QString& text, const QFont& font) {
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option(Qt::AlignLeft);
+    // A number: "-1500" and "۲٬۳۸۰٫۰۰۰۰" read left to right in every language.
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine().setLineWidth(0);
+    layout->endLayout();
+    return layout;
+}
+
+qreal tagTextWidth(const QString& text, const QFont& font) {
+    return shapedTagText(text, font)->lineAt(0).naturalTextWidth();
+}
 
 bool hasHeight(const BarChartData& data) {
     const double range = data.maxY - data.minY;
@@ -75,7 +97,11 @@ void CandlestickChart::updateLeftAxisWidth() {
         measure(value);
     measure(m_data.minY);
     measure(m_data.maxY);
-    const qreal width = std::max(leftAxisExtent, std::ceil(widest) + 2 * labelGap);
+    qreal widestTag = 0;
+    for (const ChartLine& line : std::as_const(m_data.lines))
+        widestTag = std::max(widestTag, tagTextWidth(line.label, m_font));
+    const qreal width = std::max(
+        {leftAxisExtent, std::ceil(widest) + 2 * labelGap, std::ceil(widestTag) + 2 * tagPadding});
     if (qFuzzyCompare(width, m_leftAxisWidth))
         return;
     m_leftAxisWidth = width;
@@ -195,13 +221,17 @@ QRectF CandlestickChart::valueLabelRect(double value) const {
 
 QList<CandlestickChart::AxisLabel> CandlestickChart::valueLabels() const {
     QList<AxisLabel> labels;
+    // The tags of the alert lines stand in the same band; an axis label gives way to them.
+    const QList<LineTag> tags = lineTags();
     // Judged by the rectangles drawn, not by the values: near the item's edges a label is
     // pushed inwards and can meet one that its value alone keeps clear of.
     auto clear = [&](const QRectF& rect) {
-        return std::none_of(labels.cbegin(), labels.cend(), [&](const AxisLabel& label) {
-            return rect.top() < label.rect.bottom() + labelSpacing &&
-                   label.rect.top() < rect.bottom() + labelSpacing;
-        });
+        const auto touching = [&rect](const auto& other) {
+            return rect.top() < other.rect.bottom() + labelSpacing &&
+                   other.rect.top() < rect.bottom() + labelSpacing;
+        };
+        return std::none_of(labels.cbegin(), labels.cend(), touching) &&
+               std::none_of(tags.cbegin(), tags.cend(), touching);
     };
     auto add = [&](double value) {
         const QRectF rect = valueLabelRect(value);
@@ -232,6 +262,55 @@ QVariantList CandlestickChart::leftLabelRects() const {
     return rects;
 }
 
+QList<CandlestickChart::LineTag> CandlestickChart::lineTags() const {
+    QList<LineTag> tags;
+    if (!std::isfinite(m_data.minY) || !std::isfinite(m_data.maxY))
+        return tags;
+    const qreal right = plotArea().left();
+    for (const ChartLine& line : m_data.lines) {
+        if (!std::isfinite(line.value))
+            continue;
+        const auto shaped = shapedTagText(line.label, m_font);
+        const QTextLine text = shaped->lineAt(0);
+        const qreal width = std::min(right, std::ceil(text.naturalTextWidth()) + 2 * tagPadding);
+        const qreal height = std::max(labelHeight(), std::ceil(text.height()));
+        tags.append(
+            {line, QRectF(right - width, yForValue(line.value) - height / 2, width, height)});
+    }
+    // Top to bottom, each clear of the one above; then, where the last would leave the item,
+    // the stack is pushed back up, and none goes above the top.
+    std::stable_sort(tags.begin(), tags.end(), [](const LineTag& a, const LineTag& b) {
+        return a.rect.top() < b.rect.top();
+    });
+    for (qsizetype i = 1; i < tags.size(); ++i) {
+        const qreal least = tags.at(i - 1).rect.bottom() + labelSpacing;
+        if (tags.at(i).rect.top() < least)
+            tags[i].rect.moveTop(least);
+    }
+    qreal limit = this->height();
+    for (qsizetype i = tags.size() - 1; i >= 0; --i) {
+        if (tags.at(i).rect.bottom() > limit)
+            tags[i].rect.moveBottom(limit);
+        tags[i].rect.moveTop(std::max<qreal>(0, tags.at(i).rect.top()));
+        limit = tags.at(i).rect.top() - labelSpacing;
+    }
+    return tags;
+}
+
+QStringList CandlestickChart::lineLabels() const {
+    QStringList texts;
+    for (const auto& tag : lineTags())
+        texts.append(tag.line.label);
+    return texts;
+}
+
+QVariantList CandlestickChart::lineTagRects() const {
+    QVariantList rects;
+    for (const auto& tag : lineTags())
+        rects.append(tag.rect);
+    return rects;
+}
+
 void CandlestickChart::paint(QPainter* painter) {
     const QRectF plot = plotArea();
     if (plot.width() <= 0 || plot.height() <= 0)
@@ -239,8 +318,42 @@ void CandlestickChart::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing, false);
     paintGrid(painter, plot);
     paintBars(painter);
+    // Over the candles, so that a line through them stays in sight; under the tooltip.
+    paintLines(painter, plot);
     paintLabels(painter);
     paintTooltip(painter);
+}
+
+void CandlestickChart::paintLines(QPainter* painter, const QRectF& plot) const {
+    if (m_data.lines.isEmpty())
+        return;
+    painter->save();
+    painter->setFont(m_font);
+    painter->setLayoutDirection(Qt::LeftToRight);
+    QPen dashed(QColor(), std::max<qreal>(1, m_lineWidth), Qt::CustomDashLine, Qt::FlatCap);
+    dashed.setDashPattern({6, 4});
+    for (const ChartLine& line : m_data.lines) {
+        if (!std::isfinite(line.value))
+            continue;
+        dashed.setColor(line.color);
+        painter->setPen(dashed);
+        const qreal y = std::round(yForValue(line.value));
+        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    // The tags, in the line's colour with the text dark on it.
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const QColor text = QColor::fromRgba(0xFF181D1C);
+    for (const LineTag& tag : lineTags()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(tag.line.color);
+        painter->drawRoundedRect(tag.rect, 3, 3);
+        painter->setPen(text);
+        const auto shaped = shapedTagText(tag.line.label, m_font);
+        const QTextLine line = shaped->lineAt(0);
+        shaped->draw(painter, QPointF(tag.rect.center().x() - line.naturalTextWidth() / 2,
+                                      tag.rect.center().y() - line.height() / 2));
+    }
+    painter->restore();
 }
 
 void CandlestickChart::paintGrid(QPainter* painter, const QRectF& plot) const {

@@ -17,7 +17,9 @@
 // step, vertical grid lines under the labelled groups, a dim border on all four sides, value
 // labels in a band on the left (48 px, wider when fraction labels need more) and group labels
 // in a 22 px band at the bottom. The group under the mouse pointer (or a touch) gets a tooltip
-// with the lines the data gives for it, beside it in the plot area.
+// with the lines the data gives for it, beside it in the plot area. The lines of price alerts
+// cross the plot dashed, each with its value in a tag at the value axis, where the axis labels
+// give way to it.
 //
 // Our own item rather than Qt Charts, which needs QtWidgets and has no floating bars of their
 // own widths.
@@ -77,6 +79,11 @@ public:
     [[nodiscard]] Q_INVOKABLE QStringList leftLabels() const;
     // Where those labels are drawn, in the same order.
     [[nodiscard]] Q_INVOKABLE QVariantList leftLabelRects() const;
+    // The values of the data's lines, as their tags say them, top to bottom.
+    [[nodiscard]] Q_INVOKABLE QStringList lineLabels() const;
+    // Where those tags stand, in the same order: in the value axis's band, against the plot,
+    // level with their lines as far as they can be without overlapping or leaving the item.
+    [[nodiscard]] Q_INVOKABLE QVariantList lineTagRects() const;
     // Where the bottom labels are drawn, in the order of their groups: under their group, and
     // inside the item at the two ends.
     [[nodiscard]] Q_INVOKABLE QVariantList bottomLabelRects() const;
@@ -108,6 +115,10 @@ private:
         QString text;
         QRectF rect;
     };
+    struct LineTag {
+        ChartLine line;
+        QRectF rect;
+    };
     // The tooltip's lines, shaped, and the size of the box around them.
     struct TooltipLayout {
         std::vector<std::unique_ptr<QTextLayout>> lines;
@@ -119,6 +130,8 @@ private:
     [[nodiscard]] QRectF valueLabelRect(double value) const;
     [[nodiscard]] QList<AxisLabel> valueLabels() const;
     [[nodiscard]] QList<AxisLabel> bottomLabelItems() const;
+    // The data's lines with their tags, top to bottom.
+    [[nodiscard]] QList<LineTag> lineTags() const;
     [[nodiscard]] QStringList tooltipLines() const;
     [[nodiscard]] TooltipLayout layoutTooltip() const;
     [[nodiscard]] QRectF tooltipRectFor(const QSizeF& size) const;
@@ -127,6 +140,7 @@ private:
     void updateLeftAxisWidth();
     void paintGrid(QPainter* painter, const QRectF& plot) const;
     void paintBars(QPainter* painter) const;
+    void paintLines(QPainter* painter, const QRectF& plot) const;
     void paintLabels(QPainter* painter) const;
     void paintTooltip(QPainter* painter) const;
 

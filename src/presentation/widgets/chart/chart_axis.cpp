@@ -26,6 +26,16 @@ ValueRange valueRange(double highestHigh, double lowestLow) {
     return range;
 }
 
+ValueRange valueRange(double highestHigh, double lowestLow, const QList<double>& within) {
+    for (const double value : within) {
+        if (!std::isfinite(value))
+            continue;
+        highestHigh = std::max(highestHigh, value);
+        lowestLow = std::min(lowestLow, value);
+    }
+    return valueRange(highestHigh, lowestLow);
+}
+
 QString leftLabel(double value, double step) {
     if (!std::isfinite(value))
         return {};

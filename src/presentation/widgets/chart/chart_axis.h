@@ -17,6 +17,10 @@ struct ValueRange {
 // The range from the lowest low to the highest high, padded by 2 % of its height on both
 // sides (0 and 1 where that is not finite), and the step of its labelled values.
 [[nodiscard]] ValueRange valueRange(double highestHigh, double lowestLow);
+// The same, from the lowest to the highest of the candles and these values (the lines of price
+// alerts), so that each line lies inside the range however far it is from the candles.
+[[nodiscard]] ValueRange valueRange(double highestHigh, double lowestLow,
+                                    const QList<double>& within);
 
 // A value-axis label on an axis of this step. For a step of 1 or more: from 1000 up, thousands
 // with one fraction digit and "k" (58.5k); below, the value rounded half away from zero (743,

@@ -23,6 +23,13 @@ Item {
         }
     }
 
+    // A text as a Text item lays it out, fallback fonts included.
+    Component {
+        id: shownText
+
+        Text {}
+    }
+
     // What a page would show of the chart's tooltip, through a binding.
     Component {
         id: boundTooltip
@@ -310,6 +317,85 @@ Item {
                 verify(labels.indexOf(text) >= 0, text + " in " + labels.join(" "))
             for (const text of row.leftOut)
                 verify(labels.indexOf(text) < 0, text + " in " + labels.join(" "))
+        }
+
+        // The lines of price alerts: dashed across the plot in their colour, each value in a tag
+        // against the plot's edge in the value labels' band, where the axis labels give way to
+        // the tags; close lines get tags that do not overlap, and all stay inside the item.
+        function test_alertLinesAndTheirTags() {
+            const chart = makeChart(ChartFixture.withLines(threeCandles(), [
+                [80, "80.0000", "#ffb74d"], [20, "20.0000", "#ffb74d"]]))
+            const plot = chart.plotArea()
+            compare(chart.lineLabels(), ["80.0000", "20.0000"])
+            const tags = chart.lineTagRects()
+            compare(tags.length, 2)
+            for (let i = 0; i < 2; ++i) {
+                fuzzyCompare(tags[i].x + tags[i].width, plot.x, 1e-9)
+                verify(tags[i].x >= 0)
+            }
+            fuzzyCompare(tags[0].y + tags[0].height / 2, chart.yForValue(80), 1e-9)
+            fuzzyCompare(tags[1].y + tags[1].height / 2, chart.yForValue(20), 1e-9)
+            // The band is wide enough for the tags' text.
+            metrics.font = chart.font
+            metrics.text = "80.0000"
+            verify(tags[0].width >= metrics.advanceWidth, tags[0].width)
+            // The step labels at 75 and 25 would touch the tags: they give way; the rest stay.
+            const labels = chart.leftLabels()
+            compare(labels.indexOf("75"), -1, labels.join(" "))
+            compare(labels.indexOf("25"), -1, labels.join(" "))
+            for (const kept of ["0", "50", "100"])
+                verify(labels.indexOf(kept) >= 0, kept + " in " + labels.join(" "))
+            for (const label of chart.leftLabelRects()) {
+                for (const tag of tags)
+                    verify(!intersects(label, tag), "a label under a tag")
+            }
+
+            // Drawn: the dashes in the line's colour across the plot, the tag filled with it.
+            waitForRendering(chart)
+            const image = grabImage(chart)
+            const y = Math.round(chart.yForValue(80))
+            let dashes = 0
+            let gaps = 0
+            for (let x = Math.ceil(plot.x) + 2; x < Math.floor(chart.xForGroup(0)) - 10; ++x) {
+                if (Qt.colorEqual(image.pixel(x, y), "#ffb74d"))
+                    ++dashes
+                else
+                    ++gaps
+            }
+            verify(dashes > 0 && gaps > 0, dashes + " dashes, " + gaps + " gaps")
+            compare(Qt.colorEqual(image.pixel(Math.round(tags[0].x + 2),
+                                              Math.round(tags[0].y + 2)), "#ffb74d"), true)
+
+            // Two lines a value apart: their tags stack clear of each other, inside the item;
+            // one at the very top stays inside too.
+            chart.chartData = ChartFixture.withLines(threeCandles(), [
+                [50, "50.0000", "#ffb74d"], [51, "51.0000", "#ffb74d"],
+                [100, "100.0000", "#ffb74d"]])
+            const stacked = chart.lineTagRects()
+            compare(chart.lineLabels(), ["100.0000", "51.0000", "50.0000"])
+            for (let i = 0; i < stacked.length; ++i) {
+                verify(stacked[i].y >= 0 && stacked[i].y + stacked[i].height <= chart.height)
+                for (let j = i + 1; j < stacked.length; ++j)
+                    verify(!intersects(stacked[i], stacked[j]), "tags " + i + " and " + j)
+            }
+
+            // Persian digits come from a fallback font: the tag is as wide as the text laid out,
+            // not as the chart font's own metrics would have it.
+            const persian = "\u06F2\u066C\u06F3\u06F8\u06F0\u066B\u06F0\u06F0\u06F0\u06F0"
+            chart.font.family = "iranSansEn"
+            chart.chartData = ChartFixture.withLines(threeCandles(), [[60, persian, "#ffb74d"]])
+            const laidOut = createTemporaryObject(shownText, root,
+                                                  { text: persian, font: chart.font })
+            verify(chart.lineTagRects()[0].width >= laidOut.implicitWidth,
+                   chart.lineTagRects()[0].width + " < " + laidOut.implicitWidth)
+            verify(chart.lineTagRects()[0].x >= 0)
+
+            // A long value widens the band rather than being cut.
+            chart.chartData = ChartFixture.withLines(threeCandles(), [
+                [60, "1,234,567,890", "#ffb74d"]])
+            metrics.text = "1,234,567,890"
+            verify(chart.leftAxisWidth >= metrics.advanceWidth, chart.leftAxisWidth)
+            compare(chart.plotArea().x, chart.leftAxisWidth)
         }
 
         function test_touchShowsTheTooltipOfTheTouchedBar() {
