@@ -194,6 +194,35 @@ private Q_SLOTS:
         QVERIFY(!fresh->isClosed());
     }
 
+    void replacingTheTopRouteGivesTheNewPageItsOwnController() {
+        m_navigator->setViewAttached(true);
+        QSignalSpy pushes(m_navigator.get(), &Navigator::pushRequested);
+        QSignalSpy replaces(m_navigator.get(), &Navigator::replaceTopRequested);
+        m_navigator->toNamed(u"/board"_s);
+        m_navigator->toNamed(u"/about"_s, {{u"row"_s, u"USD"_s}});
+        Controller* first = m_controllers->find(u"/about"_s);
+        const int firstId = pushes.last().at(1).toInt();
+
+        // The same route for another row: in place of the first, not above it.
+        m_navigator->replaceTop(u"/about"_s, {{u"row"_s, u"EUR"_s}});
+        QCOMPARE(replaces.size(), 1);
+        QCOMPARE(m_navigator->routeNames(), (QStringList{u"/board"_s, u"/about"_s}));
+        QCOMPARE(m_navigator->arguments().value(u"row"_s).toString(), u"EUR"_s);
+        Controller* second = m_controllers->find(u"/about"_s);
+        QVERIFY(second && second != first);
+        m_navigator->pageRemoved(firstId);
+        QCOMPARE(m_journal.count(u"/about.onClose"_s), 1);
+        QVERIFY(!second->isClosed());
+
+        // Back leads to the board; on the root alone, replacing pushes.
+        m_navigator->back();
+        QCOMPARE(m_navigator->currentRoute(), u"/board"_s);
+        m_navigator->replaceTop(u"/about"_s);
+        QCOMPARE(m_navigator->routeNames(), (QStringList{u"/board"_s, u"/about"_s}));
+        m_navigator->replaceTop(u"/unknown"_s);
+        QCOMPARE(m_navigator->currentRoute(), u"/about"_s);
+    }
+
     void putControllerLivesAcrossRoutes() {
         m_controllers->put(u"App"_s, std::make_shared<ProbeController>(u"app"_s, m_journal));
         QCOMPARE(m_journal, QStringList{u"app.onInit"_s});
