@@ -315,24 +315,26 @@ void TestKeyboardAndReader::tabVisitsEveryControlOnceAndComesBack_data() {
 
     QTest::addRow("board") << Place::Board
                            << QStringList{u"boardList"_s, u"addButton"_s, u"leadingButton"_s};
-    QTest::addRow("menu") << Place::Menu
-                          << QStringList{u"languageField"_s,  u"currencyField"_s,
-                                         u"aboutUsEntry"_s,   u"termsAndConditionsEntry"_s,
-                                         u"contactUsEntry"_s, u"forgetHistoryEntry"_s,
-                                         u"closeMenuButton"_s};
+    QTest::addRow("menu")
+        << Place::Menu
+        << QStringList{u"languageField"_s,      u"currencyField"_s,           u"alertsEntry"_s,
+                       u"aboutUsEntry"_s,       u"termsAndConditionsEntry"_s, u"contactUsEntry"_s,
+                       u"forgetHistoryEntry"_s, u"closeMenuButton"_s};
     QTest::addRow("sheet") << Place::Sheet
                            << QStringList{u"sheetList"_s, u"customButtonControl"_s,
                                           u"sheetClose"_s};
     // Two cash and two transfer quotes, each with its share button.
     // ... then the history chart's range switch (one stop) and the chart in words.
+    // "Alert me" stands between the row's prices and its quotes.
     QTest::addRow("detail") << Place::Detail
-                            << QStringList{u"headerCard"_s,       u"shareButton"_s,
-                                           u"shareButton"_s,      u"shareButton"_s,
-                                           u"shareButton"_s,      u"rangeChoice"_s,
-                                           u"historyChartCard"_s, u"leadingButton"_s};
-    // The range switch is one stop, before the chart in reading order.
+                            << QStringList{
+                                   u"headerCard"_s,  u"alertMeButton"_s,    u"shareButton"_s,
+                                   u"shareButton"_s, u"shareButton"_s,      u"shareButton"_s,
+                                   u"rangeChoice"_s, u"historyChartCard"_s, u"leadingButton"_s};
+    // The range switch is one stop, before the chart in reading order, and "Alert me" beside it.
     QTest::addRow("chart") << Place::Chart
-                           << QStringList{u"chartCard"_s, u"leadingButton"_s, u"rangeChoice"_s};
+                           << QStringList{u"chartCard"_s, u"leadingButton"_s, u"rangeChoice"_s,
+                                          u"alertMeButton"_s};
     QTest::addRow("contact") << Place::Contact
                              << QStringList{u"leadingButton"_s, u"emailEntry"_s, u"websiteEntry"_s};
 }
@@ -595,7 +597,7 @@ void TestKeyboardAndReader::forgettingThePriceHistoryFromTheMenu() {
     key(Qt::Key_F10);
     QTRY_VERIFY(menuOpenAtRest());
     QTRY_COMPARE(focusStop(), u"languageField"_s);
-    for (int step = 0; step < 5; ++step)
+    for (int step = 0; step < 6; ++step)
         key(Qt::Key_Tab);
     QCOMPARE(focusStop(), u"forgetHistoryEntry"_s);
     key(Qt::Key_Return);

@@ -277,6 +277,12 @@ AppScaffold {
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
+
+                AlertMeButton {
+                    objectName: "alertMeButton"
+                    symbol: page.row && page.row.symbol ? page.row.symbol : ""
+                    rowTitle: page.row && page.row.title ? page.row.title : ""
+                }
             }
 
             // The chart card: one tap target that fetches again.
