@@ -138,8 +138,17 @@ AppScaffold {
 
             x: AppDimens.space44
             y: AppDimens.space16
-            width: Math.min(flickable.width - 2 * AppDimens.space44, AppDimens.space44 * 14)
+            width: flickable.width - 2 * AppDimens.space44
             spacing: AppDimens.space16
+
+            Label {
+                objectName: "editorHeading"
+                text: page.title
+                color: AppThemes.accent
+                font.pixelSize: AppDimens.fontSize20
+                font.bold: true
+                Layout.fillWidth: true
+            }
 
             Label {
                 objectName: "noRowsText"

@@ -24,17 +24,32 @@ AppScaffold {
             addButton.forceActiveFocus(Qt.OtherFocusReason)
     }
 
-    // The first rule, or the add button when there is none: the page opens on it.
-    function firstRule(): Item {
-        const first = ruleRepeater.count > 0 ? ruleRepeater.itemAt(0) : null
-        if (first)
-            return first
-        return addButton
+    // The first rule's card, once made; the page opens on it, or on the add button without one.
+    property Item _firstRule: null
+    function _findFirstRule() {
+        page._firstRule = ruleRepeater.count > 0 ? ruleRepeater.itemAt(0) : null
+    }
+    // Nothing while the rules' cards are still to be made: the frame would give the focus to
+    // the add button meanwhile, and then keep it there.
+    function _openingItem(): Item {
+        if (page._firstRule)
+            return page._firstRule
+        if (page.controller.empty)
+            return addButton
+        return null
+    }
+
+    // A card removed: the first is looked for once the list has settled.
+    Timer {
+        id: findFirstRuleSoon
+
+        interval: 0
+        onTriggered: page._findFirstRule()
     }
 
     showBackButton: true
     title: L10n.alertsTitle
-    initialFocusItem: page.firstRule()
+    initialFocusItem: page._openingItem()
     scrollView: flickable
 
     // Asks before a rule is deleted. Cancel has the keyboard's focus when it opens, so that one
@@ -173,6 +188,15 @@ AppScaffold {
             spacing: AppDimens.space12
 
             Label {
+                objectName: "alertsHeading"
+                text: L10n.alertsTitle
+                color: AppThemes.accent
+                font.pixelSize: AppDimens.fontSize20
+                font.bold: true
+                Layout.fillWidth: true
+            }
+
+            Label {
                 objectName: "alertsEmptyText"
                 visible: page.controller.empty
                 text: L10n.alertsEmpty
@@ -187,6 +211,12 @@ AppScaffold {
                 id: ruleRepeater
 
                 model: page.controller.rules
+                // At once: the page may take the focus before the card's first frame.
+                onItemAdded: (index, item) => {
+                    if (index === 0)
+                        page._firstRule = item
+                }
+                onItemRemoved: findFirstRuleSoon.start()
 
                 // One rule: a stop of the Tab chain that reads the rule and where it stands,
                 // then its buttons.
