@@ -255,6 +255,13 @@ AppScaffold {
                 }
             }
 
+            AlertMeButton {
+                objectName: "alertMeButton"
+                symbol: page.row && page.row.symbol ? page.row.symbol : ""
+                rowTitle: page.row && page.row.title ? page.row.title : ""
+                Layout.alignment: Qt.AlignRight
+            }
+
             // The range switch, and what the chart's values are in.
             RowLayout {
                 spacing: AppDimens.space12
@@ -276,12 +283,6 @@ AppScaffold {
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideRight
                     Layout.fillWidth: true
-                }
-
-                AlertMeButton {
-                    objectName: "alertMeButton"
-                    symbol: page.row && page.row.symbol ? page.row.symbol : ""
-                    rowTitle: page.row && page.row.title ? page.row.title : ""
                 }
             }
 
