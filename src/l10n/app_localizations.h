@@ -162,6 +162,39 @@ public:
     [[nodiscard]] QString alertPriceSell() const { return m_texts[idAlertPriceSell]; }
     [[nodiscard]] QString alertShow() const { return m_texts[idAlertShow]; }
     [[nodiscard]] QString alertsFileDamaged() const { return m_texts[idAlertsFileDamaged]; }
+    // The alerts page and the rule editor: the empty page, the per-rule actions, the editor's
+    // fields and choices, and what an amount that is refused says next to its field.
+    [[nodiscard]] QString alertsEmpty() const { return m_texts[idAlertsEmpty]; }
+    [[nodiscard]] QString alertAdd() const { return m_texts[idAlertAdd]; }
+    [[nodiscard]] QString alertMe() const { return m_texts[idAlertMe]; }
+    [[nodiscard]] QString alertEdit() const { return m_texts[idAlertEdit]; }
+    [[nodiscard]] QString alertPause() const { return m_texts[idAlertPause]; }
+    [[nodiscard]] QString alertResume() const { return m_texts[idAlertResume]; }
+    [[nodiscard]] QString alertDelete() const { return m_texts[idAlertDelete]; }
+    [[nodiscard]] QString alertDeleteQuestion() const { return m_texts[idAlertDeleteQuestion]; }
+    [[nodiscard]] QString alertSaveFailed() const { return m_texts[idAlertSaveFailed]; }
+    [[nodiscard]] QString alertNew() const { return m_texts[idAlertNew]; }
+    [[nodiscard]] QString alertEditTitle() const { return m_texts[idAlertEditTitle]; }
+    [[nodiscard]] QString alertRow() const { return m_texts[idAlertRow]; }
+    [[nodiscard]] QString alertKind() const { return m_texts[idAlertKind]; }
+    [[nodiscard]] QString alertKindAbove() const { return m_texts[idAlertKindAbove]; }
+    [[nodiscard]] QString alertKindBelow() const { return m_texts[idAlertKindBelow]; }
+    [[nodiscard]] QString alertKindMove() const { return m_texts[idAlertKindMove]; }
+    [[nodiscard]] QString alertField() const { return m_texts[idAlertField]; }
+    [[nodiscard]] QString alertFieldPrice() const { return m_texts[idAlertFieldPrice]; }
+    [[nodiscard]] QString alertFieldBuy() const { return m_texts[idAlertFieldBuy]; }
+    [[nodiscard]] QString alertFieldSell() const { return m_texts[idAlertFieldSell]; }
+    [[nodiscard]] QString alertLine() const { return m_texts[idAlertLine]; }
+    [[nodiscard]] QString alertPercent() const { return m_texts[idAlertPercent]; }
+    [[nodiscard]] QString alertDirection() const { return m_texts[idAlertDirection]; }
+    [[nodiscard]] QString alertDirectionUp() const { return m_texts[idAlertDirectionUp]; }
+    [[nodiscard]] QString alertDirectionDown() const { return m_texts[idAlertDirectionDown]; }
+    [[nodiscard]] QString alertDirectionEither() const { return m_texts[idAlertDirectionEither]; }
+    [[nodiscard]] QString alertWindow() const { return m_texts[idAlertWindow]; }
+    [[nodiscard]] QString alertLineRefused() const { return m_texts[idAlertLineRefused]; }
+    [[nodiscard]] QString alertPercentRefused() const { return m_texts[idAlertPercentRefused]; }
+    [[nodiscard]] QString alertSave() const { return m_texts[idAlertSave]; }
+    [[nodiscard]] QString alertNoRows() const { return m_texts[idAlertNoRows]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -289,6 +322,37 @@ private:
         idAlertPriceSell,
         idAlertShow,
         idAlertsFileDamaged,
+        idAlertsEmpty,
+        idAlertAdd,
+        idAlertMe,
+        idAlertEdit,
+        idAlertPause,
+        idAlertResume,
+        idAlertDelete,
+        idAlertDeleteQuestion,
+        idAlertSaveFailed,
+        idAlertNew,
+        idAlertEditTitle,
+        idAlertRow,
+        idAlertKind,
+        idAlertKindAbove,
+        idAlertKindBelow,
+        idAlertKindMove,
+        idAlertField,
+        idAlertFieldPrice,
+        idAlertFieldBuy,
+        idAlertFieldSell,
+        idAlertLine,
+        idAlertPercent,
+        idAlertDirection,
+        idAlertDirectionUp,
+        idAlertDirectionDown,
+        idAlertDirectionEither,
+        idAlertWindow,
+        idAlertLineRefused,
+        idAlertPercentRefused,
+        idAlertSave,
+        idAlertNoRows,
         messageCount
     };
 

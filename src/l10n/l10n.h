@@ -127,6 +127,37 @@ class L10n : public QObject {
     Q_PROPERTY(QString alertPriceSell READ alertPriceSell NOTIFY languageChanged)
     Q_PROPERTY(QString alertShow READ alertShow NOTIFY languageChanged)
     Q_PROPERTY(QString alertsFileDamaged READ alertsFileDamaged NOTIFY languageChanged)
+    Q_PROPERTY(QString alertsEmpty READ alertsEmpty NOTIFY languageChanged)
+    Q_PROPERTY(QString alertAdd READ alertAdd NOTIFY languageChanged)
+    Q_PROPERTY(QString alertMe READ alertMe NOTIFY languageChanged)
+    Q_PROPERTY(QString alertEdit READ alertEdit NOTIFY languageChanged)
+    Q_PROPERTY(QString alertPause READ alertPause NOTIFY languageChanged)
+    Q_PROPERTY(QString alertResume READ alertResume NOTIFY languageChanged)
+    Q_PROPERTY(QString alertDelete READ alertDelete NOTIFY languageChanged)
+    Q_PROPERTY(QString alertDeleteQuestion READ alertDeleteQuestion NOTIFY languageChanged)
+    Q_PROPERTY(QString alertSaveFailed READ alertSaveFailed NOTIFY languageChanged)
+    Q_PROPERTY(QString alertNew READ alertNew NOTIFY languageChanged)
+    Q_PROPERTY(QString alertEditTitle READ alertEditTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString alertRow READ alertRow NOTIFY languageChanged)
+    Q_PROPERTY(QString alertKind READ alertKind NOTIFY languageChanged)
+    Q_PROPERTY(QString alertKindAbove READ alertKindAbove NOTIFY languageChanged)
+    Q_PROPERTY(QString alertKindBelow READ alertKindBelow NOTIFY languageChanged)
+    Q_PROPERTY(QString alertKindMove READ alertKindMove NOTIFY languageChanged)
+    Q_PROPERTY(QString alertField READ alertField NOTIFY languageChanged)
+    Q_PROPERTY(QString alertFieldPrice READ alertFieldPrice NOTIFY languageChanged)
+    Q_PROPERTY(QString alertFieldBuy READ alertFieldBuy NOTIFY languageChanged)
+    Q_PROPERTY(QString alertFieldSell READ alertFieldSell NOTIFY languageChanged)
+    Q_PROPERTY(QString alertLine READ alertLine NOTIFY languageChanged)
+    Q_PROPERTY(QString alertPercent READ alertPercent NOTIFY languageChanged)
+    Q_PROPERTY(QString alertDirection READ alertDirection NOTIFY languageChanged)
+    Q_PROPERTY(QString alertDirectionUp READ alertDirectionUp NOTIFY languageChanged)
+    Q_PROPERTY(QString alertDirectionDown READ alertDirectionDown NOTIFY languageChanged)
+    Q_PROPERTY(QString alertDirectionEither READ alertDirectionEither NOTIFY languageChanged)
+    Q_PROPERTY(QString alertWindow READ alertWindow NOTIFY languageChanged)
+    Q_PROPERTY(QString alertLineRefused READ alertLineRefused NOTIFY languageChanged)
+    Q_PROPERTY(QString alertPercentRefused READ alertPercentRefused NOTIFY languageChanged)
+    Q_PROPERTY(QString alertSave READ alertSave NOTIFY languageChanged)
+    Q_PROPERTY(QString alertNoRows READ alertNoRows NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -266,6 +297,39 @@ public:
     [[nodiscard]] QString alertPriceSell() const { return m_catalogue->alertPriceSell(); }
     [[nodiscard]] QString alertShow() const { return m_catalogue->alertShow(); }
     [[nodiscard]] QString alertsFileDamaged() const { return m_catalogue->alertsFileDamaged(); }
+    [[nodiscard]] QString alertsEmpty() const { return m_catalogue->alertsEmpty(); }
+    [[nodiscard]] QString alertAdd() const { return m_catalogue->alertAdd(); }
+    [[nodiscard]] QString alertMe() const { return m_catalogue->alertMe(); }
+    [[nodiscard]] QString alertEdit() const { return m_catalogue->alertEdit(); }
+    [[nodiscard]] QString alertPause() const { return m_catalogue->alertPause(); }
+    [[nodiscard]] QString alertResume() const { return m_catalogue->alertResume(); }
+    [[nodiscard]] QString alertDelete() const { return m_catalogue->alertDelete(); }
+    [[nodiscard]] QString alertDeleteQuestion() const { return m_catalogue->alertDeleteQuestion(); }
+    [[nodiscard]] QString alertSaveFailed() const { return m_catalogue->alertSaveFailed(); }
+    [[nodiscard]] QString alertNew() const { return m_catalogue->alertNew(); }
+    [[nodiscard]] QString alertEditTitle() const { return m_catalogue->alertEditTitle(); }
+    [[nodiscard]] QString alertRow() const { return m_catalogue->alertRow(); }
+    [[nodiscard]] QString alertKind() const { return m_catalogue->alertKind(); }
+    [[nodiscard]] QString alertKindAbove() const { return m_catalogue->alertKindAbove(); }
+    [[nodiscard]] QString alertKindBelow() const { return m_catalogue->alertKindBelow(); }
+    [[nodiscard]] QString alertKindMove() const { return m_catalogue->alertKindMove(); }
+    [[nodiscard]] QString alertField() const { return m_catalogue->alertField(); }
+    [[nodiscard]] QString alertFieldPrice() const { return m_catalogue->alertFieldPrice(); }
+    [[nodiscard]] QString alertFieldBuy() const { return m_catalogue->alertFieldBuy(); }
+    [[nodiscard]] QString alertFieldSell() const { return m_catalogue->alertFieldSell(); }
+    [[nodiscard]] QString alertLine() const { return m_catalogue->alertLine(); }
+    [[nodiscard]] QString alertPercent() const { return m_catalogue->alertPercent(); }
+    [[nodiscard]] QString alertDirection() const { return m_catalogue->alertDirection(); }
+    [[nodiscard]] QString alertDirectionUp() const { return m_catalogue->alertDirectionUp(); }
+    [[nodiscard]] QString alertDirectionDown() const { return m_catalogue->alertDirectionDown(); }
+    [[nodiscard]] QString alertDirectionEither() const {
+        return m_catalogue->alertDirectionEither();
+    }
+    [[nodiscard]] QString alertWindow() const { return m_catalogue->alertWindow(); }
+    [[nodiscard]] QString alertLineRefused() const { return m_catalogue->alertLineRefused(); }
+    [[nodiscard]] QString alertPercentRefused() const { return m_catalogue->alertPercentRefused(); }
+    [[nodiscard]] QString alertSave() const { return m_catalogue->alertSave(); }
+    [[nodiscard]] QString alertNoRows() const { return m_catalogue->alertNoRows(); }
 
 Q_SIGNALS:
     void languageChanged();

@@ -1,6 +1,8 @@
 #include "routes/app_pages.h"
 
 #include "core/settings/run_options.h"
+#include "presentation/binding/alert_editor_page_binding.h"
+#include "presentation/binding/alerts_page_binding.h"
 #include "presentation/binding/currency_board_chart_page_binding.h"
 #include "presentation/binding/currency_board_detail_page_binding.h"
 #include "presentation/binding/currency_board_page_binding.h"
@@ -35,6 +37,9 @@ QList<Navigator::Route> AppPages::pages(const RunOptions& options) {
          [options](ControllerRegistry& controllers) {
              CurrencyBoardChartPageBinding::dependencies(controllers, options);
          }},
+        {QString::fromLatin1(alertsPage), page(u"AlertsPage"_s), &AlertsPageBinding::dependencies},
+        {QString::fromLatin1(alertEditorPage), page(u"AlertEditorPage"_s),
+         &AlertEditorPageBinding::dependencies},
     };
 }
 

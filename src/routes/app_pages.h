@@ -21,6 +21,8 @@ public:
     static constexpr auto termsAndConditionsPage = "/terms_and_conditions_page";
     static constexpr auto currencyBoardDetailPage = "/currency_board_detail_page";
     static constexpr auto currencyBoardChartPage = "/currency_board_chart_page";
+    static constexpr auto alertsPage = "/alerts_page";
+    static constexpr auto alertEditorPage = "/alert_editor_page";
 
     // The routes in table order; the bindings take the run's timings from options.
     [[nodiscard]] static QList<Navigator::Route> pages(const RunOptions& options);

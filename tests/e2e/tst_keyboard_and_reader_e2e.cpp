@@ -5,6 +5,7 @@
 // catalogue of the language shown (or from the service).
 
 #include "core/service_registry/service_registry.h"
+#include "data/alerts/alert_book.h"
 #include "data/history/price_history_store.h"
 #include "l10n/app_localizations.h"
 #include "platform/app_locale.h"
@@ -19,6 +20,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QCoro/QCoroTask>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -36,7 +38,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The place a person is at: a page, or the menu or the sheet over the board.
-enum class Place { Board, Menu, Sheet, Detail, Chart, About, Terms, Contact };
+enum class Place { Board, Menu, Sheet, Detail, Chart, About, Terms, Contact, Alerts, AlertEditor };
 
 const char* nameOf(Place place) {
     switch (place) {
@@ -56,6 +58,10 @@ const char* nameOf(Place place) {
         return "terms";
     case Place::Contact:
         return "contact";
+    case Place::Alerts:
+        return "alerts";
+    case Place::AlertEditor:
+        return "alert editor";
     }
     return "";
 }
@@ -97,6 +103,10 @@ private Q_SLOTS:
     void forgettingThePriceHistoryFromTheMenu();
     void everyControlHasARoleAndANameInEveryLanguage_data();
     void everyControlHasARoleAndANameInEveryLanguage();
+    // The same for the Alerts page and the rule editor, in a function of their own: one
+    // function's places in seven languages take most of the test's time limit already.
+    void theAlertsPagesHaveRolesAndNamesInEveryLanguage_data();
+    void theAlertsPagesHaveRolesAndNamesInEveryLanguage();
 
 private:
     [[nodiscard]] QQuickWindow* window() const { return m_program->window(); }
@@ -141,6 +151,8 @@ private:
     [[nodiscard]] QString readerProblem(QQuickItem* item, const AppLocalizations& catalogue) const;
     // Every interactive item on screen that a screen reader reaches, with what is wrong.
     [[nodiscard]] QStringList readerProblems(const AppLocalizations& catalogue) const;
+    // Changes the language and checks every control of those places, then back to English.
+    void checkRolesAndNames(const QString& code, const QList<Place>& places);
     // The texts a name may hold besides the catalogue's: those that come from the service.
     [[nodiscard]] QStringList serviceTexts() const;
 
@@ -171,6 +183,16 @@ void TestKeyboardAndReader::initTestCase() {
     QStringList shown = m_program->board()->displayedSymbols();
     m_program->board()->saveCurrencySelection(shown << m_chartSymbol);
     QTRY_VERIFY(displayedIndexOf(m_chartSymbol) >= 0);
+
+    // A rule on the Alerts page, with its buttons.
+    const auto alerts = serviceRegistry().get<AlertBook>();
+    QVERIFY(QCoro::waitFor(alerts->put({.id = u"reader"_s,
+                                        .symbol = u"USD"_s,
+                                        .kind = AlertKind::above,
+                                        .unit = CurrencyConvertorType::toman,
+                                        .line = 1e9,
+                                        .createdAt = QDateTime::currentDateTimeUtc(),
+                                        .state = {}})));
 }
 
 void TestKeyboardAndReader::cleanupTestCase() {
@@ -288,6 +310,15 @@ void TestKeyboardAndReader::goTo(Place place) {
         openRoute(u"/contact_us_page"_s);
         QTRY_VERIFY(item(u"websiteEntry"_s));
         break;
+    // The Alerts page opens on its first rule, the editor on its row.
+    case Place::Alerts:
+        Navigator::instance().toNamed(u"/alerts_page"_s);
+        openRoute(u"/alerts_page"_s, u"alertRule_reader"_s);
+        break;
+    case Place::AlertEditor:
+        Navigator::instance().toNamed(u"/alert_editor_page"_s, {{u"alert_symbol"_s, u"USD"_s}});
+        openRoute(u"/alert_editor_page"_s, u"rowChoice"_s);
+        break;
     }
 }
 
@@ -315,26 +346,39 @@ void TestKeyboardAndReader::tabVisitsEveryControlOnceAndComesBack_data() {
 
     QTest::addRow("board") << Place::Board
                            << QStringList{u"boardList"_s, u"addButton"_s, u"leadingButton"_s};
-    QTest::addRow("menu") << Place::Menu
-                          << QStringList{u"languageField"_s,  u"currencyField"_s,
-                                         u"aboutUsEntry"_s,   u"termsAndConditionsEntry"_s,
-                                         u"contactUsEntry"_s, u"forgetHistoryEntry"_s,
-                                         u"closeMenuButton"_s};
+    QTest::addRow("menu")
+        << Place::Menu
+        << QStringList{u"languageField"_s,      u"currencyField"_s,           u"alertsEntry"_s,
+                       u"aboutUsEntry"_s,       u"termsAndConditionsEntry"_s, u"contactUsEntry"_s,
+                       u"forgetHistoryEntry"_s, u"closeMenuButton"_s};
     QTest::addRow("sheet") << Place::Sheet
                            << QStringList{u"sheetList"_s, u"customButtonControl"_s,
                                           u"sheetClose"_s};
     // Two cash and two transfer quotes, each with its share button.
     // ... then the history chart's range switch (one stop) and the chart in words.
+    // "Alert me" stands between the row's prices and its quotes.
     QTest::addRow("detail") << Place::Detail
-                            << QStringList{u"headerCard"_s,       u"shareButton"_s,
-                                           u"shareButton"_s,      u"shareButton"_s,
-                                           u"shareButton"_s,      u"rangeChoice"_s,
-                                           u"historyChartCard"_s, u"leadingButton"_s};
-    // The range switch is one stop, before the chart in reading order.
+                            << QStringList{
+                                   u"headerCard"_s,  u"alertMeButton"_s,    u"shareButton"_s,
+                                   u"shareButton"_s, u"shareButton"_s,      u"shareButton"_s,
+                                   u"rangeChoice"_s, u"historyChartCard"_s, u"leadingButton"_s};
+    // "Alert me" below the row's prices, then the range switch, one stop before the chart.
     QTest::addRow("chart") << Place::Chart
-                           << QStringList{u"chartCard"_s, u"leadingButton"_s, u"rangeChoice"_s};
+                           << QStringList{u"chartCard"_s, u"leadingButton"_s, u"alertMeButton"_s,
+                                          u"rangeChoice"_s};
     QTest::addRow("contact") << Place::Contact
                              << QStringList{u"leadingButton"_s, u"emailEntry"_s, u"websiteEntry"_s};
+    // A rule, its three buttons, then the add button.
+    QTest::addRow("alerts") << Place::Alerts
+                            << QStringList{u"alertRule_reader"_s, u"editAlertButton"_s,
+                                           u"pauseAlertButton"_s, u"deleteAlertButton"_s,
+                                           u"addAlertButton"_s,   u"leadingButton"_s};
+    // On a registered row the price watched is a choice too.
+    QTest::addRow("alert editor") << Place::AlertEditor
+                                  << QStringList{u"rowChoice"_s,         u"kindChoice"_s,
+                                                 u"fieldChoice"_s,       u"lineField"_s,
+                                                 u"cancelAlertButton"_s, u"saveAlertButton"_s,
+                                                 u"leadingButton"_s};
 }
 
 void TestKeyboardAndReader::tabVisitsEveryControlOnceAndComesBack() {
@@ -476,6 +520,8 @@ void TestKeyboardAndReader::keysWithAFixedMeaning() {
     // Ctrl+C on a quote copies its report; Escape and Alt+Left go back.
     goTo(Place::Detail);
     key(Qt::Key_Tab);
+    QCOMPARE(focusStop(), u"alertMeButton"_s);
+    key(Qt::Key_Tab);
     QCOMPARE(focusStop(), u"shareButton"_s);
     QGuiApplication::clipboard()->clear();
     key(Qt::Key_C, Qt::ControlModifier);
@@ -595,7 +641,7 @@ void TestKeyboardAndReader::forgettingThePriceHistoryFromTheMenu() {
     key(Qt::Key_F10);
     QTRY_VERIFY(menuOpenAtRest());
     QTRY_COMPARE(focusStop(), u"languageField"_s);
-    for (int step = 0; step < 5; ++step)
+    for (int step = 0; step < 6; ++step)
         key(Qt::Key_Tab);
     QCOMPARE(focusStop(), u"forgetHistoryEntry"_s);
     key(Qt::Key_Return);
@@ -775,6 +821,9 @@ void TestKeyboardAndReader::theFocusedShareButtonIsClearOfTheFixedHeader() {
 
     const QRectF clear = sceneRect(view);
     QList<QQuickItem*> visited;
+    // "Alert me" first, above the quotes.
+    key(Qt::Key_Tab);
+    QCOMPARE(focusStop(), u"alertMeButton"_s);
     for (int step = 0; step < 4; ++step) {
         key(Qt::Key_Tab);
         QCOMPARE(focusStop(), u"shareButton"_s);
@@ -945,6 +994,8 @@ void TestKeyboardAndReader::noticesAreInTheReaderTreeOnlyWhileShown() {
     goTo(Place::Detail);
     QCOMPARE(noticesInTheReaderTree(), QStringList());
     key(Qt::Key_Tab);
+    QCOMPARE(focusStop(), u"alertMeButton"_s);
+    key(Qt::Key_Tab);
     QCOMPARE(focusStop(), u"shareButton"_s);
     key(Qt::Key_Return);
     const AppLocalizations catalogue(AppLocale::instance().currentLocale());
@@ -1035,13 +1086,26 @@ void TestKeyboardAndReader::everyControlHasARoleAndANameInEveryLanguage_data() {
 
 void TestKeyboardAndReader::everyControlHasARoleAndANameInEveryLanguage() {
     QFETCH(QString, code);
+    checkRolesAndNames(code, {Place::Board, Place::Menu, Place::Sheet, Place::Detail, Place::Chart,
+                              Place::About, Place::Terms, Place::Contact});
+}
+
+void TestKeyboardAndReader::theAlertsPagesHaveRolesAndNamesInEveryLanguage_data() {
+    everyControlHasARoleAndANameInEveryLanguage_data();
+}
+
+void TestKeyboardAndReader::theAlertsPagesHaveRolesAndNamesInEveryLanguage() {
+    QFETCH(QString, code);
+    checkRolesAndNames(code, {Place::Alerts, Place::AlertEditor});
+}
+
+void TestKeyboardAndReader::checkRolesAndNames(const QString& code, const QList<Place>& places) {
     auto* app = ControllerRegistry::instance().find<ZolvekAppController>();
     app->changeLocale(code);
     QTRY_COMPARE(AppLocale::instance().currentLocale(), code);
     const AppLocalizations catalogue(code);
 
-    for (const Place place : {Place::Board, Place::Menu, Place::Sheet, Place::Detail, Place::Chart,
-                              Place::About, Place::Terms, Place::Contact}) {
+    for (const Place place : places) {
         goTo(place);
         // The board makes its rows beyond the view a few at a time: a row still being made has
         // no name yet. What is checked is the page once its rows are made.

@@ -306,6 +306,11 @@ void TestScreenReaderEvents::aCopyIsSpokenAsANotification() {
     m_program->board()->openRow(usd);
     QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_detail_page"_s);
     QTRY_VERIFY(m_program->pagesAtRest());
+    // "Alert me" first, which says the row it is for.
+    const Heard alertMe = focusAfter(Qt::Key_Tab);
+    QCOMPARE(alertMe.role, QAccessible::Button);
+    QCOMPARE(alertMe.name, m_catalogue.text(u"alertMe"_s));
+    QCOMPARE(alertMe.description, titleOf(usd));
     // The copy button says the prices it copies.
     const Heard share = focusAfter(Qt::Key_Tab);
     QCOMPARE(share.role, QAccessible::Button);

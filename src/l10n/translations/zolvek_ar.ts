@@ -440,5 +440,129 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>كان ملف التنبيهات تالفًا فوُضع جانبًا؛ لم يُقرأ أي تنبيه</translation>
     </message>
+    <message id="alertsEmpty">
+        <source>No alerts yet. Add one to be told when a price crosses a line or moves.</source>
+        <translation>لا توجد تنبيهات بعد. أضف تنبيهًا لتعرف متى يتجاوز سعرٌ خطًا أو يتحرك.</translation>
+    </message>
+    <message id="alertAdd">
+        <source>Add alert</source>
+        <translation>إضافة تنبيه</translation>
+    </message>
+    <message id="alertMe">
+        <source>Alert me</source>
+        <translation>نبّهني</translation>
+    </message>
+    <message id="alertEdit">
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message id="alertPause">
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message id="alertResume">
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message id="alertDelete">
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message id="alertDeleteQuestion">
+        <source>Delete this alert?</source>
+        <translation>حذف هذا التنبيه؟</translation>
+    </message>
+    <message id="alertSaveFailed">
+        <source>The alerts could not be saved; the list shows the alerts as they are kept</source>
+        <translation>تعذّر حفظ التنبيهات؛ تعرض القائمة التنبيهات كما هي محفوظة</translation>
+    </message>
+    <message id="alertNew">
+        <source>New alert</source>
+        <translation>تنبيه جديد</translation>
+    </message>
+    <message id="alertEditTitle">
+        <source>Edit alert</source>
+        <translation>تعديل التنبيه</translation>
+    </message>
+    <message id="alertRow">
+        <source>Row</source>
+        <translation>الصف</translation>
+    </message>
+    <message id="alertKind">
+        <source>Alert when the price</source>
+        <translation>التنبيه عندما السعر</translation>
+    </message>
+    <message id="alertKindAbove">
+        <source>rises above</source>
+        <translation>يرتفع فوق</translation>
+    </message>
+    <message id="alertKindBelow">
+        <source>falls below</source>
+        <translation>ينخفض تحت</translation>
+    </message>
+    <message id="alertKindMove">
+        <source>moves by</source>
+        <translation>يتحرك بمقدار</translation>
+    </message>
+    <message id="alertField">
+        <source>Price watched</source>
+        <translation>السعر المراقَب</translation>
+    </message>
+    <message id="alertFieldPrice">
+        <source>Price</source>
+        <translation>السعر</translation>
+    </message>
+    <message id="alertFieldBuy">
+        <source>Buy</source>
+        <translation>الشراء</translation>
+    </message>
+    <message id="alertFieldSell">
+        <source>Sell</source>
+        <translation>البيع</translation>
+    </message>
+    <message id="alertLine">
+        <source>Line</source>
+        <translation>الخط</translation>
+    </message>
+    <message id="alertPercent">
+        <source>Percentage</source>
+        <translation>النسبة المئوية</translation>
+    </message>
+    <message id="alertDirection">
+        <source>Direction</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message id="alertDirectionUp">
+        <source>Up</source>
+        <translation>صعودًا</translation>
+    </message>
+    <message id="alertDirectionDown">
+        <source>Down</source>
+        <translation>هبوطًا</translation>
+    </message>
+    <message id="alertDirectionEither">
+        <source>Either way</source>
+        <translation>في أي اتجاه</translation>
+    </message>
+    <message id="alertWindow">
+        <source>Within</source>
+        <translation>خلال</translation>
+    </message>
+    <message id="alertLineRefused">
+        <source>Enter a number above zero</source>
+        <translation>أدخل رقمًا أكبر من الصفر</translation>
+    </message>
+    <message id="alertPercentRefused">
+        <source>Enter a percentage above 0 and at most 1000</source>
+        <translation>أدخل نسبة أكبر من ٠ ولا تتجاوز ١٠٠٠</translation>
+    </message>
+    <message id="alertSave">
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="alertNoRows">
+        <source>The board has no rows yet</source>
+        <translation>لا توجد صفوف في اللوحة بعد</translation>
+    </message>
 </context>
 </TS>

@@ -428,5 +428,129 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>Die Alarmdatei war beschädigt und wurde beiseitegelegt; es wurden keine Alarme gelesen</translation>
     </message>
+    <message id="alertsEmpty">
+        <source>No alerts yet. Add one to be told when a price crosses a line or moves.</source>
+        <translation>Noch keine Alarme. Legen Sie einen an, um zu erfahren, wann ein Kurs eine Linie kreuzt oder sich bewegt.</translation>
+    </message>
+    <message id="alertAdd">
+        <source>Add alert</source>
+        <translation>Alarm hinzufügen</translation>
+    </message>
+    <message id="alertMe">
+        <source>Alert me</source>
+        <translation>Alarm einrichten</translation>
+    </message>
+    <message id="alertEdit">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="alertPause">
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message id="alertResume">
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message id="alertDelete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="alertDeleteQuestion">
+        <source>Delete this alert?</source>
+        <translation>Diesen Alarm löschen?</translation>
+    </message>
+    <message id="alertSaveFailed">
+        <source>The alerts could not be saved; the list shows the alerts as they are kept</source>
+        <translation>Die Alarme konnten nicht gespeichert werden; die Liste zeigt die Alarme, wie sie gespeichert sind</translation>
+    </message>
+    <message id="alertNew">
+        <source>New alert</source>
+        <translation>Neuer Alarm</translation>
+    </message>
+    <message id="alertEditTitle">
+        <source>Edit alert</source>
+        <translation>Alarm bearbeiten</translation>
+    </message>
+    <message id="alertRow">
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message id="alertKind">
+        <source>Alert when the price</source>
+        <translation>Alarm, wenn der Kurs</translation>
+    </message>
+    <message id="alertKindAbove">
+        <source>rises above</source>
+        <translation>steigt über</translation>
+    </message>
+    <message id="alertKindBelow">
+        <source>falls below</source>
+        <translation>fällt unter</translation>
+    </message>
+    <message id="alertKindMove">
+        <source>moves by</source>
+        <translation>sich bewegt um</translation>
+    </message>
+    <message id="alertField">
+        <source>Price watched</source>
+        <translation>Beobachteter Kurs</translation>
+    </message>
+    <message id="alertFieldPrice">
+        <source>Price</source>
+        <translation>Kurs</translation>
+    </message>
+    <message id="alertFieldBuy">
+        <source>Buy</source>
+        <translation>Ankauf</translation>
+    </message>
+    <message id="alertFieldSell">
+        <source>Sell</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message id="alertLine">
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message id="alertPercent">
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message id="alertDirection">
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message id="alertDirectionUp">
+        <source>Up</source>
+        <translation>Aufwärts</translation>
+    </message>
+    <message id="alertDirectionDown">
+        <source>Down</source>
+        <translation>Abwärts</translation>
+    </message>
+    <message id="alertDirectionEither">
+        <source>Either way</source>
+        <translation>In beide Richtungen</translation>
+    </message>
+    <message id="alertWindow">
+        <source>Within</source>
+        <translation>Innerhalb von</translation>
+    </message>
+    <message id="alertLineRefused">
+        <source>Enter a number above zero</source>
+        <translation>Geben Sie eine Zahl über null ein</translation>
+    </message>
+    <message id="alertPercentRefused">
+        <source>Enter a percentage above 0 and at most 1000</source>
+        <translation>Geben Sie einen Prozentwert über 0 und höchstens 1000 ein</translation>
+    </message>
+    <message id="alertSave">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="alertNoRows">
+        <source>The board has no rows yet</source>
+        <translation>Die Tafel hat noch keine Zeilen</translation>
+    </message>
 </context>
 </TS>

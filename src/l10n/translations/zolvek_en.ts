@@ -428,5 +428,129 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>The alerts file was damaged and has been set aside; no alerts were read</translation>
     </message>
+    <message id="alertsEmpty">
+        <source>No alerts yet. Add one to be told when a price crosses a line or moves.</source>
+        <translation>No alerts yet. Add one to be told when a price crosses a line or moves.</translation>
+    </message>
+    <message id="alertAdd">
+        <source>Add alert</source>
+        <translation>Add alert</translation>
+    </message>
+    <message id="alertMe">
+        <source>Alert me</source>
+        <translation>Alert me</translation>
+    </message>
+    <message id="alertEdit">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="alertPause">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="alertResume">
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message id="alertDelete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="alertDeleteQuestion">
+        <source>Delete this alert?</source>
+        <translation>Delete this alert?</translation>
+    </message>
+    <message id="alertSaveFailed">
+        <source>The alerts could not be saved; the list shows the alerts as they are kept</source>
+        <translation>The alerts could not be saved; the list shows the alerts as they are kept</translation>
+    </message>
+    <message id="alertNew">
+        <source>New alert</source>
+        <translation>New alert</translation>
+    </message>
+    <message id="alertEditTitle">
+        <source>Edit alert</source>
+        <translation>Edit alert</translation>
+    </message>
+    <message id="alertRow">
+        <source>Row</source>
+        <translation>Row</translation>
+    </message>
+    <message id="alertKind">
+        <source>Alert when the price</source>
+        <translation>Alert when the price</translation>
+    </message>
+    <message id="alertKindAbove">
+        <source>rises above</source>
+        <translation>rises above</translation>
+    </message>
+    <message id="alertKindBelow">
+        <source>falls below</source>
+        <translation>falls below</translation>
+    </message>
+    <message id="alertKindMove">
+        <source>moves by</source>
+        <translation>moves by</translation>
+    </message>
+    <message id="alertField">
+        <source>Price watched</source>
+        <translation>Price watched</translation>
+    </message>
+    <message id="alertFieldPrice">
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="alertFieldBuy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="alertFieldSell">
+        <source>Sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="alertLine">
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message id="alertPercent">
+        <source>Percentage</source>
+        <translation>Percentage</translation>
+    </message>
+    <message id="alertDirection">
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message id="alertDirectionUp">
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message id="alertDirectionDown">
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message id="alertDirectionEither">
+        <source>Either way</source>
+        <translation>Either way</translation>
+    </message>
+    <message id="alertWindow">
+        <source>Within</source>
+        <translation>Within</translation>
+    </message>
+    <message id="alertLineRefused">
+        <source>Enter a number above zero</source>
+        <translation>Enter a number above zero</translation>
+    </message>
+    <message id="alertPercentRefused">
+        <source>Enter a percentage above 0 and at most 1000</source>
+        <translation>Enter a percentage above 0 and at most 1000</translation>
+    </message>
+    <message id="alertSave">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="alertNoRows">
+        <source>The board has no rows yet</source>
+        <translation>The board has no rows yet</translation>
+    </message>
 </context>
 </TS>

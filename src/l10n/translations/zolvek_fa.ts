@@ -425,5 +425,129 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>فایل هشدارها آسیب دیده بود و کنار گذاشته شد؛ هیچ هشداری خوانده نشد</translation>
     </message>
+    <message id="alertsEmpty">
+        <source>No alerts yet. Add one to be told when a price crosses a line or moves.</source>
+        <translation>هنوز هشداری نیست. هشداری بیفزایید تا وقتی قیمتی از خطی گذشت یا تغییر کرد باخبر شوید.</translation>
+    </message>
+    <message id="alertAdd">
+        <source>Add alert</source>
+        <translation>افزودن هشدار</translation>
+    </message>
+    <message id="alertMe">
+        <source>Alert me</source>
+        <translation>هشدار بده</translation>
+    </message>
+    <message id="alertEdit">
+        <source>Edit</source>
+        <translation>ویرایش</translation>
+    </message>
+    <message id="alertPause">
+        <source>Pause</source>
+        <translation>توقف</translation>
+    </message>
+    <message id="alertResume">
+        <source>Resume</source>
+        <translation>ادامه</translation>
+    </message>
+    <message id="alertDelete">
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message id="alertDeleteQuestion">
+        <source>Delete this alert?</source>
+        <translation>این هشدار حذف شود؟</translation>
+    </message>
+    <message id="alertSaveFailed">
+        <source>The alerts could not be saved; the list shows the alerts as they are kept</source>
+        <translation>هشدارها ذخیره نشدند؛ فهرست هشدارها را همان‌طور که نگه داشته شده‌اند نشان می‌دهد</translation>
+    </message>
+    <message id="alertNew">
+        <source>New alert</source>
+        <translation>هشدار تازه</translation>
+    </message>
+    <message id="alertEditTitle">
+        <source>Edit alert</source>
+        <translation>ویرایش هشدار</translation>
+    </message>
+    <message id="alertRow">
+        <source>Row</source>
+        <translation>ردیف</translation>
+    </message>
+    <message id="alertKind">
+        <source>Alert when the price</source>
+        <translation>هشدار وقتی قیمت</translation>
+    </message>
+    <message id="alertKindAbove">
+        <source>rises above</source>
+        <translation>بالاتر برود از</translation>
+    </message>
+    <message id="alertKindBelow">
+        <source>falls below</source>
+        <translation>پایین‌تر بیاید از</translation>
+    </message>
+    <message id="alertKindMove">
+        <source>moves by</source>
+        <translation>تغییر کند به اندازهٔ</translation>
+    </message>
+    <message id="alertField">
+        <source>Price watched</source>
+        <translation>قیمتِ زیر نظر</translation>
+    </message>
+    <message id="alertFieldPrice">
+        <source>Price</source>
+        <translation>قیمت</translation>
+    </message>
+    <message id="alertFieldBuy">
+        <source>Buy</source>
+        <translation>خرید</translation>
+    </message>
+    <message id="alertFieldSell">
+        <source>Sell</source>
+        <translation>فروش</translation>
+    </message>
+    <message id="alertLine">
+        <source>Line</source>
+        <translation>خط</translation>
+    </message>
+    <message id="alertPercent">
+        <source>Percentage</source>
+        <translation>درصد</translation>
+    </message>
+    <message id="alertDirection">
+        <source>Direction</source>
+        <translation>جهت</translation>
+    </message>
+    <message id="alertDirectionUp">
+        <source>Up</source>
+        <translation>بالا</translation>
+    </message>
+    <message id="alertDirectionDown">
+        <source>Down</source>
+        <translation>پایین</translation>
+    </message>
+    <message id="alertDirectionEither">
+        <source>Either way</source>
+        <translation>هر دو سو</translation>
+    </message>
+    <message id="alertWindow">
+        <source>Within</source>
+        <translation>در مدت</translation>
+    </message>
+    <message id="alertLineRefused">
+        <source>Enter a number above zero</source>
+        <translation>عددی بزرگ‌تر از صفر وارد کنید</translation>
+    </message>
+    <message id="alertPercentRefused">
+        <source>Enter a percentage above 0 and at most 1000</source>
+        <translation>درصدی بیشتر از ۰ و حداکثر ۱۰۰۰ وارد کنید</translation>
+    </message>
+    <message id="alertSave">
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message id="alertNoRows">
+        <source>The board has no rows yet</source>
+        <translation>تابلو هنوز ردیفی ندارد</translation>
+    </message>
 </context>
 </TS>

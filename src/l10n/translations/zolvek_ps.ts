@@ -428,5 +428,129 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>د خبرتیاوو فایل خراب و او یوې خوا ته کېښودل شو؛ هیڅ خبرتیا ونه لوستل شوه</translation>
     </message>
+    <message id="alertsEmpty">
+        <source>No alerts yet. Add one to be told when a price crosses a line or moves.</source>
+        <translation>تر اوسه خبرتیا نشته. یوه زیاته کړئ چې کله یوه بیه له یوې کرښې تېره شي یا بدله شي، خبر شئ.</translation>
+    </message>
+    <message id="alertAdd">
+        <source>Add alert</source>
+        <translation>خبرتیا زیاته کړئ</translation>
+    </message>
+    <message id="alertMe">
+        <source>Alert me</source>
+        <translation>ما خبر کړه</translation>
+    </message>
+    <message id="alertEdit">
+        <source>Edit</source>
+        <translation>سمول</translation>
+    </message>
+    <message id="alertPause">
+        <source>Pause</source>
+        <translation>ودرول</translation>
+    </message>
+    <message id="alertResume">
+        <source>Resume</source>
+        <translation>بیا پیلول</translation>
+    </message>
+    <message id="alertDelete">
+        <source>Delete</source>
+        <translation>ړنګول</translation>
+    </message>
+    <message id="alertDeleteQuestion">
+        <source>Delete this alert?</source>
+        <translation>دا خبرتیا ړنګه شي؟</translation>
+    </message>
+    <message id="alertSaveFailed">
+        <source>The alerts could not be saved; the list shows the alerts as they are kept</source>
+        <translation>خبرتیاوې خوندي نه شوې؛ لړليک خبرتیاوې هماغسې ښيي لکه څنګه چې ساتل شوې دي</translation>
+    </message>
+    <message id="alertNew">
+        <source>New alert</source>
+        <translation>نوې خبرتیا</translation>
+    </message>
+    <message id="alertEditTitle">
+        <source>Edit alert</source>
+        <translation>خبرتیا سمول</translation>
+    </message>
+    <message id="alertRow">
+        <source>Row</source>
+        <translation>کتار</translation>
+    </message>
+    <message id="alertKind">
+        <source>Alert when the price</source>
+        <translation>خبرتیا کله چې بیه</translation>
+    </message>
+    <message id="alertKindAbove">
+        <source>rises above</source>
+        <translation>له دې پورته شي</translation>
+    </message>
+    <message id="alertKindBelow">
+        <source>falls below</source>
+        <translation>له دې ښکته شي</translation>
+    </message>
+    <message id="alertKindMove">
+        <source>moves by</source>
+        <translation>دومره بدله شي</translation>
+    </message>
+    <message id="alertField">
+        <source>Price watched</source>
+        <translation>څارل شوې بیه</translation>
+    </message>
+    <message id="alertFieldPrice">
+        <source>Price</source>
+        <translation>بیه</translation>
+    </message>
+    <message id="alertFieldBuy">
+        <source>Buy</source>
+        <translation>پېرودل</translation>
+    </message>
+    <message id="alertFieldSell">
+        <source>Sell</source>
+        <translation>پلورل</translation>
+    </message>
+    <message id="alertLine">
+        <source>Line</source>
+        <translation>کرښه</translation>
+    </message>
+    <message id="alertPercent">
+        <source>Percentage</source>
+        <translation>سلنه</translation>
+    </message>
+    <message id="alertDirection">
+        <source>Direction</source>
+        <translation>لوری</translation>
+    </message>
+    <message id="alertDirectionUp">
+        <source>Up</source>
+        <translation>پورته</translation>
+    </message>
+    <message id="alertDirectionDown">
+        <source>Down</source>
+        <translation>ښکته</translation>
+    </message>
+    <message id="alertDirectionEither">
+        <source>Either way</source>
+        <translation>هر لوري ته</translation>
+    </message>
+    <message id="alertWindow">
+        <source>Within</source>
+        <translation>په موده کې</translation>
+    </message>
+    <message id="alertLineRefused">
+        <source>Enter a number above zero</source>
+        <translation>له صفر څخه لوی شمېر ولیکئ</translation>
+    </message>
+    <message id="alertPercentRefused">
+        <source>Enter a percentage above 0 and at most 1000</source>
+        <translation>له ۰ څخه زیاته او تر ۱۰۰۰ پورې سلنه ولیکئ</translation>
+    </message>
+    <message id="alertSave">
+        <source>Save</source>
+        <translation>خوندي کول</translation>
+    </message>
+    <message id="alertNoRows">
+        <source>The board has no rows yet</source>
+        <translation>تخته لا تر اوسه کتارونه نه لري</translation>
+    </message>
 </context>
 </TS>

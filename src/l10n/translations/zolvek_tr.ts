@@ -425,5 +425,129 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>Alarm dosyası bozuktu ve kenara ayrıldı; hiçbir alarm okunmadı</translation>
     </message>
+    <message id="alertsEmpty">
+        <source>No alerts yet. Add one to be told when a price crosses a line or moves.</source>
+        <translation>Henüz alarm yok. Bir fiyat bir çizgiyi geçtiğinde ya da hareket ettiğinde haber almak için bir tane ekleyin.</translation>
+    </message>
+    <message id="alertAdd">
+        <source>Add alert</source>
+        <translation>Alarm ekle</translation>
+    </message>
+    <message id="alertMe">
+        <source>Alert me</source>
+        <translation>Bana haber ver</translation>
+    </message>
+    <message id="alertEdit">
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message id="alertPause">
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message id="alertResume">
+        <source>Resume</source>
+        <translation>Sürdür</translation>
+    </message>
+    <message id="alertDelete">
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message id="alertDeleteQuestion">
+        <source>Delete this alert?</source>
+        <translation>Bu alarm silinsin mi?</translation>
+    </message>
+    <message id="alertSaveFailed">
+        <source>The alerts could not be saved; the list shows the alerts as they are kept</source>
+        <translation>Alarmlar kaydedilemedi; liste alarmları saklandıkları haliyle gösteriyor</translation>
+    </message>
+    <message id="alertNew">
+        <source>New alert</source>
+        <translation>Yeni alarm</translation>
+    </message>
+    <message id="alertEditTitle">
+        <source>Edit alert</source>
+        <translation>Alarmı düzenle</translation>
+    </message>
+    <message id="alertRow">
+        <source>Row</source>
+        <translation>Satır</translation>
+    </message>
+    <message id="alertKind">
+        <source>Alert when the price</source>
+        <translation>Fiyat şöyle olunca uyar</translation>
+    </message>
+    <message id="alertKindAbove">
+        <source>rises above</source>
+        <translation>şunun üzerine çıkarsa</translation>
+    </message>
+    <message id="alertKindBelow">
+        <source>falls below</source>
+        <translation>şunun altına düşerse</translation>
+    </message>
+    <message id="alertKindMove">
+        <source>moves by</source>
+        <translation>şu kadar hareket ederse</translation>
+    </message>
+    <message id="alertField">
+        <source>Price watched</source>
+        <translation>İzlenen fiyat</translation>
+    </message>
+    <message id="alertFieldPrice">
+        <source>Price</source>
+        <translation>Fiyat</translation>
+    </message>
+    <message id="alertFieldBuy">
+        <source>Buy</source>
+        <translation>Alış</translation>
+    </message>
+    <message id="alertFieldSell">
+        <source>Sell</source>
+        <translation>Satış</translation>
+    </message>
+    <message id="alertLine">
+        <source>Line</source>
+        <translation>Çizgi</translation>
+    </message>
+    <message id="alertPercent">
+        <source>Percentage</source>
+        <translation>Yüzde</translation>
+    </message>
+    <message id="alertDirection">
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message id="alertDirectionUp">
+        <source>Up</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message id="alertDirectionDown">
+        <source>Down</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message id="alertDirectionEither">
+        <source>Either way</source>
+        <translation>Her iki yöne</translation>
+    </message>
+    <message id="alertWindow">
+        <source>Within</source>
+        <translation>Süre</translation>
+    </message>
+    <message id="alertLineRefused">
+        <source>Enter a number above zero</source>
+        <translation>Sıfırdan büyük bir sayı girin</translation>
+    </message>
+    <message id="alertPercentRefused">
+        <source>Enter a percentage above 0 and at most 1000</source>
+        <translation>0'dan büyük ve en fazla 1000 olan bir yüzde girin</translation>
+    </message>
+    <message id="alertSave">
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message id="alertNoRows">
+        <source>The board has no rows yet</source>
+        <translation>Panoda henüz satır yok</translation>
+    </message>
 </context>
 </TS>

@@ -428,5 +428,129 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>الرٹس کی فائل خراب تھی اور الگ رکھ دی گئی؛ کوئی الرٹ نہیں پڑھا گیا</translation>
     </message>
+    <message id="alertsEmpty">
+        <source>No alerts yet. Add one to be told when a price crosses a line or moves.</source>
+        <translation>ابھی کوئی الرٹ نہیں۔ ایک شامل کریں تاکہ جب کوئی قیمت کسی حد کو پار کرے یا بدلے تو آپ کو خبر ہو۔</translation>
+    </message>
+    <message id="alertAdd">
+        <source>Add alert</source>
+        <translation>الرٹ شامل کریں</translation>
+    </message>
+    <message id="alertMe">
+        <source>Alert me</source>
+        <translation>مجھے الرٹ کریں</translation>
+    </message>
+    <message id="alertEdit">
+        <source>Edit</source>
+        <translation>ترمیم</translation>
+    </message>
+    <message id="alertPause">
+        <source>Pause</source>
+        <translation>روکیں</translation>
+    </message>
+    <message id="alertResume">
+        <source>Resume</source>
+        <translation>دوبارہ شروع کریں</translation>
+    </message>
+    <message id="alertDelete">
+        <source>Delete</source>
+        <translation>حذف کریں</translation>
+    </message>
+    <message id="alertDeleteQuestion">
+        <source>Delete this alert?</source>
+        <translation>یہ الرٹ حذف کریں؟</translation>
+    </message>
+    <message id="alertSaveFailed">
+        <source>The alerts could not be saved; the list shows the alerts as they are kept</source>
+        <translation>الرٹس محفوظ نہیں ہو سکے؛ فہرست الرٹس کو ویسے ہی دکھاتی ہے جیسے وہ محفوظ ہیں</translation>
+    </message>
+    <message id="alertNew">
+        <source>New alert</source>
+        <translation>نیا الرٹ</translation>
+    </message>
+    <message id="alertEditTitle">
+        <source>Edit alert</source>
+        <translation>الرٹ میں ترمیم</translation>
+    </message>
+    <message id="alertRow">
+        <source>Row</source>
+        <translation>قطار</translation>
+    </message>
+    <message id="alertKind">
+        <source>Alert when the price</source>
+        <translation>الرٹ جب قیمت</translation>
+    </message>
+    <message id="alertKindAbove">
+        <source>rises above</source>
+        <translation>اس سے اوپر جائے</translation>
+    </message>
+    <message id="alertKindBelow">
+        <source>falls below</source>
+        <translation>اس سے نیچے آئے</translation>
+    </message>
+    <message id="alertKindMove">
+        <source>moves by</source>
+        <translation>اتنا بدلے</translation>
+    </message>
+    <message id="alertField">
+        <source>Price watched</source>
+        <translation>زیرِ نظر قیمت</translation>
+    </message>
+    <message id="alertFieldPrice">
+        <source>Price</source>
+        <translation>قیمت</translation>
+    </message>
+    <message id="alertFieldBuy">
+        <source>Buy</source>
+        <translation>خرید</translation>
+    </message>
+    <message id="alertFieldSell">
+        <source>Sell</source>
+        <translation>فروخت</translation>
+    </message>
+    <message id="alertLine">
+        <source>Line</source>
+        <translation>حد</translation>
+    </message>
+    <message id="alertPercent">
+        <source>Percentage</source>
+        <translation>فیصد</translation>
+    </message>
+    <message id="alertDirection">
+        <source>Direction</source>
+        <translation>سمت</translation>
+    </message>
+    <message id="alertDirectionUp">
+        <source>Up</source>
+        <translation>اوپر</translation>
+    </message>
+    <message id="alertDirectionDown">
+        <source>Down</source>
+        <translation>نیچے</translation>
+    </message>
+    <message id="alertDirectionEither">
+        <source>Either way</source>
+        <translation>کسی بھی سمت</translation>
+    </message>
+    <message id="alertWindow">
+        <source>Within</source>
+        <translation>مدت</translation>
+    </message>
+    <message id="alertLineRefused">
+        <source>Enter a number above zero</source>
+        <translation>صفر سے بڑا عدد درج کریں</translation>
+    </message>
+    <message id="alertPercentRefused">
+        <source>Enter a percentage above 0 and at most 1000</source>
+        <translation>0 سے زیادہ اور زیادہ سے زیادہ 1000 فیصد درج کریں</translation>
+    </message>
+    <message id="alertSave">
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
+    <message id="alertNoRows">
+        <source>The board has no rows yet</source>
+        <translation>بورڈ پر ابھی کوئی قطار نہیں</translation>
+    </message>
 </context>
 </TS>

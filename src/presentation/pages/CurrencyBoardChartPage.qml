@@ -255,6 +255,13 @@ AppScaffold {
                 }
             }
 
+            AlertMeButton {
+                objectName: "alertMeButton"
+                symbol: page.row && page.row.symbol ? page.row.symbol : ""
+                rowTitle: page.row && page.row.title ? page.row.title : ""
+                Layout.alignment: Qt.AlignRight
+            }
+
             // The range switch, and what the chart's values are in.
             RowLayout {
                 spacing: AppDimens.space12

@@ -366,6 +366,13 @@ AppScaffold {
             width: flickable.width - 2 * AppDimens.space16
             spacing: AppDimens.space16
 
+            AlertMeButton {
+                objectName: "alertMeButton"
+                symbol: page.row && page.row.symbol ? page.row.symbol : ""
+                rowTitle: page.row && page.row.title ? page.row.title : ""
+                Layout.alignment: Qt.AlignRight
+            }
+
             QuotePanel {
                 objectName: "cashPanel"
                 heading: L10n.cash

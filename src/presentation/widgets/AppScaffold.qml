@@ -40,6 +40,8 @@ Rectangle {
     // The Tab stop of the page (app bar or content) that had the focus last: where the focus
     // goes when it falls back to the window.
     property Item _lastFocused: null
+    // The item of the page, its side menu included, that had the focus last.
+    property Item _lastFocusedInPage: null
     // The page's scrolling content: a control in it that takes the keyboard's focus is
     // scrolled fully into view, clear of scrollBottomClear at the view's foot (where a fade or
     // a floating button covers it).
@@ -112,6 +114,8 @@ Rectangle {
     onKeyboardFocusItemChanged: {
         const view = scaffold.scrollView
         const item = scaffold.keyboardFocusItem
+        if (item && scaffold._isInside(item, scaffold))
+            scaffold._lastFocusedInPage = item
         if (item && scaffold._isInside(item, frame))
             scaffold._lastFocused = scaffold._tabStopOf(item)
         if (view && item && scaffold._isInside(item, view.contentItem))
@@ -144,7 +148,11 @@ Rectangle {
     }
     StackView.onDeactivating: {
         const window = scaffold.Window.window
-        scaffold._focusBeforeCovered = window ? window.activeFocusItem : null
+        const focused = window ? window.activeFocusItem : null
+        // The page coming over this one may have taken the focus already: then what had it
+        // last on this page (its side menu included) gets it back.
+        scaffold._focusBeforeCovered = focused && scaffold._isInside(focused, scaffold)
+                                       ? focused : scaffold._lastFocusedInPage
         scaffold._covered = true
     }
 

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Zolvek.Core
 
 // The board page's side menu, as wide as the page: language and display-currency selectors,
-// the entries that open the About, Terms and Contact pages, the entry that forgets the price
+// the entries that open the Alerts, About, Terms and Contact pages, the entry that forgets the price
 // history (after a confirmation), and the application's name and version. It slides in from the side of the app bar's menu button and stays open below pages
 // opened from it, so it is still open after going back.
 Item {
@@ -206,6 +206,14 @@ Item {
                         Layout.fillWidth: true
                         Layout.topMargin: AppDimens.space60 - AppDimens.space16
 
+                        MenuEntry {
+                            objectName: "alertsEntry"
+                            iconName: "attachMoney"
+                            label: L10n.alertsTitle
+                            Layout.fillWidth: true
+                            onClicked: Navigator.toNamed("/alerts_page")
+                        }
+                        MenuDivider {}
                         MenuEntry {
                             objectName: "aboutUsEntry"
                             iconName: "logo"
