@@ -75,7 +75,7 @@ private Q_SLOTS:
             << u"Gold moves 3 % within 24 hours"_s;
         QTest::addRow("Persian digits and words")
             << u"fa"_s << lineRule(AlertKind::above, 90000, toman, PriceField::sell)
-            << u"دلار آمریکا"_s << u"دلار آمریکا (فروش) بالای ۹۰٬۰۰۰ تومان"_s;
+            << u"US dollar"_s << u"\u2068US dollar\u2069 (فروش) بالای ۹۰٬۰۰۰ تومان"_s;
     }
 
     void ruleInWords() {

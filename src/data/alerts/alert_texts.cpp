@@ -3,6 +3,8 @@
 #include "l10n/app_localizations.h"
 #include "utils/formatters.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -35,7 +37,11 @@ QString amount(double value, CurrencyConvertorType unit, const AppLocalizations&
 }
 
 QString watched(const AlertRule& rule, const QString& rowTitle, const AppLocalizations& l10n) {
-    const QString name = rowTitle.isEmpty() ? rule.symbol : rowTitle;
+    QString name = rowTitle.isEmpty() ? rule.symbol : rowTitle;
+    // Rows are named as the service sends them, often in Latin letters: isolated, a name that
+    // opens a right-to-left sentence does not turn the whole sentence left to right.
+    if (QLocale(l10n.languageCode()).textDirection() == Qt::RightToLeft)
+        name = QChar(0x2068) + name + QChar(0x2069);
     switch (rule.field) {
     case PriceField::buy:
         return l10n.alertPriceBuy().arg(name);

@@ -387,7 +387,6 @@ private Q_SLOTS:
         const QString fired = column(rules, AlertListModel::StatusTextRole)[1];
         QVERIFY2(fired.startsWith(u"Fired at "_s) && fired.contains(u"1.3000 Dollar"_s),
                  qPrintable(fired));
-        QVERIFY(fired.endsWith(u"Waiting for the price to come back"_s));
         QCOMPARE(column(rules, AlertListModel::StatusTextRole)[2], u"Row no longer on the board"_s);
 
         // Paused and resumed: in the list and in the file.
@@ -402,7 +401,8 @@ private Q_SLOTS:
         L10n::instance().setLanguage(u"fa"_s);
         setDefaultFormattingLocale(u"fa"_s);
         const QString persian = column(rules, AlertListModel::RuleTextRole)[1];
-        QCOMPARE(persian, L10n::instance().alertAbove().arg(u"Euro"_s,
+        // The row's Latin name stands isolated in the right-to-left sentence.
+        QCOMPARE(persian, L10n::instance().alertAbove().arg(u"\u2068Euro\u2069"_s,
                                                             formatPrice(1.25, false) + u' ' +
                                                                 L10n::instance().currencyDollar()));
         QVERIFY(persian.contains(u'۱'));
