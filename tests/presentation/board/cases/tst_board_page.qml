@@ -328,8 +328,8 @@ TestCase {
         compare(Navigator.currentRoute, "/currency_board_detail_page")
         compare(Navigator.arguments().currency_board_data.symbol, "USD")
         compare(Navigator.arguments().is_tmn, false)
-        compare(Navigator.routeNames, ["/currency_board_page", "/currency_board_chart_page",
-                                       "/currency_board_detail_page"])
+        // One row's page at a time: the second took the first one's place.
+        compare(Navigator.routeNames, ["/currency_board_page", "/currency_board_detail_page"])
     }
 
     function test_dragPastTheTopRefreshes_data() {
