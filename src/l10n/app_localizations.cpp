@@ -150,6 +150,13 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("alertPriceSell"),
             QT_TRID_NOOP("alertShow"),
             QT_TRID_NOOP("alertsFileDamaged"),
+            QT_TRID_NOOP("compactBoard"),
+            QT_TRID_NOOP("openFullWindow"),
+            QT_TRID_NOOP("pinRow"),
+            QT_TRID_NOOP("rowPinned"),
+            QT_TRID_NOOP("pinnedToCompactBoard"),
+            QT_TRID_NOOP("pinnedRates"),
+            QT_TRID_NOOP("noPricesYet"),
         };
         QStringList result;
         for (const char* id : list)

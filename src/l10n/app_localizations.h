@@ -162,6 +162,13 @@ public:
     [[nodiscard]] QString alertPriceSell() const { return m_texts[idAlertPriceSell]; }
     [[nodiscard]] QString alertShow() const { return m_texts[idAlertShow]; }
     [[nodiscard]] QString alertsFileDamaged() const { return m_texts[idAlertsFileDamaged]; }
+    [[nodiscard]] QString compactBoard() const { return m_texts[idCompactBoard]; }
+    [[nodiscard]] QString openFullWindow() const { return m_texts[idOpenFullWindow]; }
+    [[nodiscard]] QString pinRow() const { return m_texts[idPinRow]; }
+    [[nodiscard]] QString rowPinned() const { return m_texts[idRowPinned]; }
+    [[nodiscard]] QString pinnedToCompactBoard() const { return m_texts[idPinnedToCompactBoard]; }
+    [[nodiscard]] QString pinnedRates() const { return m_texts[idPinnedRates]; }
+    [[nodiscard]] QString noPricesYet() const { return m_texts[idNoPricesYet]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -289,6 +296,13 @@ private:
         idAlertPriceSell,
         idAlertShow,
         idAlertsFileDamaged,
+        idCompactBoard,
+        idOpenFullWindow,
+        idPinRow,
+        idRowPinned,
+        idPinnedToCompactBoard,
+        idPinnedRates,
+        idNoPricesYet,
         messageCount
     };
 

@@ -127,6 +127,13 @@ class L10n : public QObject {
     Q_PROPERTY(QString alertPriceSell READ alertPriceSell NOTIFY languageChanged)
     Q_PROPERTY(QString alertShow READ alertShow NOTIFY languageChanged)
     Q_PROPERTY(QString alertsFileDamaged READ alertsFileDamaged NOTIFY languageChanged)
+    Q_PROPERTY(QString compactBoard READ compactBoard NOTIFY languageChanged)
+    Q_PROPERTY(QString openFullWindow READ openFullWindow NOTIFY languageChanged)
+    Q_PROPERTY(QString pinRow READ pinRow NOTIFY languageChanged)
+    Q_PROPERTY(QString rowPinned READ rowPinned NOTIFY languageChanged)
+    Q_PROPERTY(QString pinnedToCompactBoard READ pinnedToCompactBoard NOTIFY languageChanged)
+    Q_PROPERTY(QString pinnedRates READ pinnedRates NOTIFY languageChanged)
+    Q_PROPERTY(QString noPricesYet READ noPricesYet NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -266,6 +273,15 @@ public:
     [[nodiscard]] QString alertPriceSell() const { return m_catalogue->alertPriceSell(); }
     [[nodiscard]] QString alertShow() const { return m_catalogue->alertShow(); }
     [[nodiscard]] QString alertsFileDamaged() const { return m_catalogue->alertsFileDamaged(); }
+    [[nodiscard]] QString compactBoard() const { return m_catalogue->compactBoard(); }
+    [[nodiscard]] QString openFullWindow() const { return m_catalogue->openFullWindow(); }
+    [[nodiscard]] QString pinRow() const { return m_catalogue->pinRow(); }
+    [[nodiscard]] QString rowPinned() const { return m_catalogue->rowPinned(); }
+    [[nodiscard]] QString pinnedToCompactBoard() const {
+        return m_catalogue->pinnedToCompactBoard();
+    }
+    [[nodiscard]] QString pinnedRates() const { return m_catalogue->pinnedRates(); }
+    [[nodiscard]] QString noPricesYet() const { return m_catalogue->noPricesYet(); }
 
 Q_SIGNALS:
     void languageChanged();

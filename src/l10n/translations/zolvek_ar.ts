@@ -440,5 +440,33 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>كان ملف التنبيهات تالفًا فوُضع جانبًا؛ لم يُقرأ أي تنبيه</translation>
     </message>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>اللوحة المصغّرة</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>فتح النافذة الكاملة</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>مثبّت</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>مثبّت في اللوحة المصغّرة</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>الأسعار المثبّتة</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>لا أسعار بعد</translation>
+    </message>
 </context>
 </TS>

@@ -428,5 +428,33 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>Die Alarmdatei war beschädigt und wurde beiseitegelegt; es wurden keine Alarme gelesen</translation>
     </message>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>Kompakte Kurstafel</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>Vollständiges Fenster öffnen</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>Anheften</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>Angeheftet</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>An die kompakte Kurstafel angeheftet</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>Angeheftete Kurse</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>Noch keine Preise</translation>
+    </message>
 </context>
 </TS>

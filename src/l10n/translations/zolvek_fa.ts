@@ -425,5 +425,33 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>فایل هشدارها آسیب دیده بود و کنار گذاشته شد؛ هیچ هشداری خوانده نشد</translation>
     </message>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>تابلوی کوچک</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>باز کردن پنجرهٔ کامل</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>سنجاق</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>سنجاق‌شده</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>سنجاق‌شده در تابلوی کوچک</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>نرخ‌های سنجاق‌شده</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>هنوز قیمتی نیامده است</translation>
+    </message>
 </context>
 </TS>

@@ -428,5 +428,33 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>د خبرتیاوو فایل خراب و او یوې خوا ته کېښودل شو؛ هیڅ خبرتیا ونه لوستل شوه</translation>
     </message>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>کوچنۍ تخته</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>بشپړه کړکۍ پرانیزئ</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>ټاکل</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>ټاکل شوی</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>په کوچنۍ تخته کې ټاکل شوی</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>ټاکل شوي نرخونه</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>تر اوسه بیې نشته</translation>
+    </message>
 </context>
 </TS>

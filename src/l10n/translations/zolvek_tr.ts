@@ -425,5 +425,33 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>Alarm dosyası bozuktu ve kenara ayrıldı; hiçbir alarm okunmadı</translation>
     </message>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>Küçük pano</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>Tam pencereyi aç</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>Sabitle</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>Sabitlendi</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>Küçük panoya sabitlendi</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>Sabitlenen kurlar</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>Henüz fiyat yok</translation>
+    </message>
 </context>
 </TS>

@@ -36,6 +36,8 @@ Item {
     signal currencyChosen(int type)
     // Forgetting the price history was confirmed; the menu has closed.
     signal forgetHistoryConfirmed()
+    // The compact board was asked for; the menu has closed.
+    signal compactBoardChosen()
 
     function open() {
         if (opened)
@@ -206,6 +208,17 @@ Item {
                         Layout.fillWidth: true
                         Layout.topMargin: AppDimens.space60 - AppDimens.space16
 
+                        MenuEntry {
+                            objectName: "compactBoardEntry"
+                            iconName: "menu"
+                            label: L10n.compactBoard
+                            Layout.fillWidth: true
+                            onClicked: {
+                                menu.close()
+                                menu.compactBoardChosen()
+                            }
+                        }
+                        MenuDivider {}
                         MenuEntry {
                             objectName: "aboutUsEntry"
                             iconName: "logo"
