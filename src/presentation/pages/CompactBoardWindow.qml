@@ -255,6 +255,8 @@ ApplicationWindow {
             ageText: compact.board ? compact.board.priceAge.text : ""
             spokenText: compact.board ? compact.board.priceAge.accessibleText : ""
             old: compact.board ? compact.board.priceAge.old : false
+            // The board's own line tells it already.
+            announcesAge: false
         }
     }
 
