@@ -610,7 +610,8 @@ void TestKeyboardAndReader::forgettingThePriceHistoryFromTheMenu() {
     key(Qt::Key_F10);
     QTRY_VERIFY(menuOpenAtRest());
     QTRY_COMPARE(focusStop(), u"languageField"_s);
-    for (int step = 0; step < 5; ++step)
+    // Past the currency field, the compact board, About, Terms and Contact.
+    for (int step = 0; step < 6; ++step)
         key(Qt::Key_Tab);
     QCOMPARE(focusStop(), u"forgetHistoryEntry"_s);
     key(Qt::Key_Return);
