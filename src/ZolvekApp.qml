@@ -15,6 +15,21 @@ ApplicationWindow {
     readonly property string themeLocale: root.appController.currentLocale !== ""
                                           ? root.appController.currentLocale : "en"
     property bool dimensPending: false
+    // The compact board, made when first asked for: never before the first frame.
+    property CompactBoardWindow compactBoard: null
+    property bool firstFrameOut: false
+    property bool compactBoardAsked: false
+
+    function openCompactBoard() {
+        if (!root.firstFrameOut) {
+            root.compactBoardAsked = true
+            return
+        }
+        if (!root.compactBoard)
+            root.compactBoard = compactBoardComponent.createObject(root, { mainWindow: root })
+                                as CompactBoardWindow
+        root.compactBoard.showWindow()
+    }
 
     // After the next drawn frame, recompute the size table once.
     function initAppDimenAfterNextFrame() {
@@ -118,6 +133,38 @@ ApplicationWindow {
         target: AppLocale
         function onLocaleChanged() {
             root.initAppDimenAfterNextFrame()
+        }
+    }
+
+    Connections {
+        target: root
+        enabled: !root.firstFrameOut
+        function onFrameSwapped() {
+            root.firstFrameOut = true
+            if (root.compactBoardAsked)
+                openCompactBoardSoon.start()
+        }
+    }
+
+    Connections {
+        target: root.appController
+        function onCompactBoardRequested() {
+            root.openCompactBoard()
+        }
+    }
+
+    Timer {
+        id: openCompactBoardSoon
+
+        interval: 0
+        onTriggered: root.openCompactBoard()
+    }
+
+    Component {
+        id: compactBoardComponent
+
+        CompactBoardWindow {
+            objectName: "compactBoard"
         }
     }
 

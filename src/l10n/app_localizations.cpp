@@ -181,6 +181,13 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("alertPercentRefused"),
             QT_TRID_NOOP("alertSave"),
             QT_TRID_NOOP("alertNoRows"),
+            QT_TRID_NOOP("compactBoard"),
+            QT_TRID_NOOP("openFullWindow"),
+            QT_TRID_NOOP("pinRow"),
+            QT_TRID_NOOP("rowPinned"),
+            QT_TRID_NOOP("pinnedToCompactBoard"),
+            QT_TRID_NOOP("pinnedRates"),
+            QT_TRID_NOOP("noPricesYet"),
         };
         QStringList result;
         for (const char* id : list)

@@ -195,6 +195,13 @@ public:
     [[nodiscard]] QString alertPercentRefused() const { return m_texts[idAlertPercentRefused]; }
     [[nodiscard]] QString alertSave() const { return m_texts[idAlertSave]; }
     [[nodiscard]] QString alertNoRows() const { return m_texts[idAlertNoRows]; }
+    [[nodiscard]] QString compactBoard() const { return m_texts[idCompactBoard]; }
+    [[nodiscard]] QString openFullWindow() const { return m_texts[idOpenFullWindow]; }
+    [[nodiscard]] QString pinRow() const { return m_texts[idPinRow]; }
+    [[nodiscard]] QString rowPinned() const { return m_texts[idRowPinned]; }
+    [[nodiscard]] QString pinnedToCompactBoard() const { return m_texts[idPinnedToCompactBoard]; }
+    [[nodiscard]] QString pinnedRates() const { return m_texts[idPinnedRates]; }
+    [[nodiscard]] QString noPricesYet() const { return m_texts[idNoPricesYet]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -353,6 +360,13 @@ private:
         idAlertPercentRefused,
         idAlertSave,
         idAlertNoRows,
+        idCompactBoard,
+        idOpenFullWindow,
+        idPinRow,
+        idRowPinned,
+        idPinnedToCompactBoard,
+        idPinnedRates,
+        idNoPricesYet,
         messageCount
     };
 

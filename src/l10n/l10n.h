@@ -158,6 +158,13 @@ class L10n : public QObject {
     Q_PROPERTY(QString alertPercentRefused READ alertPercentRefused NOTIFY languageChanged)
     Q_PROPERTY(QString alertSave READ alertSave NOTIFY languageChanged)
     Q_PROPERTY(QString alertNoRows READ alertNoRows NOTIFY languageChanged)
+    Q_PROPERTY(QString compactBoard READ compactBoard NOTIFY languageChanged)
+    Q_PROPERTY(QString openFullWindow READ openFullWindow NOTIFY languageChanged)
+    Q_PROPERTY(QString pinRow READ pinRow NOTIFY languageChanged)
+    Q_PROPERTY(QString rowPinned READ rowPinned NOTIFY languageChanged)
+    Q_PROPERTY(QString pinnedToCompactBoard READ pinnedToCompactBoard NOTIFY languageChanged)
+    Q_PROPERTY(QString pinnedRates READ pinnedRates NOTIFY languageChanged)
+    Q_PROPERTY(QString noPricesYet READ noPricesYet NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -330,6 +337,15 @@ public:
     [[nodiscard]] QString alertPercentRefused() const { return m_catalogue->alertPercentRefused(); }
     [[nodiscard]] QString alertSave() const { return m_catalogue->alertSave(); }
     [[nodiscard]] QString alertNoRows() const { return m_catalogue->alertNoRows(); }
+    [[nodiscard]] QString compactBoard() const { return m_catalogue->compactBoard(); }
+    [[nodiscard]] QString openFullWindow() const { return m_catalogue->openFullWindow(); }
+    [[nodiscard]] QString pinRow() const { return m_catalogue->pinRow(); }
+    [[nodiscard]] QString rowPinned() const { return m_catalogue->rowPinned(); }
+    [[nodiscard]] QString pinnedToCompactBoard() const {
+        return m_catalogue->pinnedToCompactBoard();
+    }
+    [[nodiscard]] QString pinnedRates() const { return m_catalogue->pinnedRates(); }
+    [[nodiscard]] QString noPricesYet() const { return m_catalogue->noPricesYet(); }
 
 Q_SIGNALS:
     void languageChanged();

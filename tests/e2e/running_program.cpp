@@ -59,6 +59,11 @@ bool RunningProgram::startService(QString* error) {
     return true;
 }
 
+bool RunningProgram::restart(QString* error) {
+    m_startup.reset();
+    return startProgram(error);
+}
+
 bool RunningProgram::restartWithTheServiceDown(QString* error) {
     m_startup.reset();
     m_service->stop();

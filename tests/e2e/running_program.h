@@ -22,6 +22,9 @@ public:
 
     // False with *error when the service or the program did not come up.
     [[nodiscard]] bool start(QString* error);
+    // Quits the program and starts it again in the same home, against the same service; returns
+    // once the board is on screen and at rest.
+    [[nodiscard]] bool restart(QString* error);
     // Quits the program, stops the service and starts the program again in the same home,
     // against the address where the service was; returns once a board is on screen.
     [[nodiscard]] bool restartWithTheServiceDown(QString* error);

@@ -150,9 +150,14 @@ private:
     // What an item's accessible interface offers, or why it offers nothing.
     [[nodiscard]] QString readerProblem(QQuickItem* item, const AppLocalizations& catalogue) const;
     // Every interactive item on screen that a screen reader reaches, with what is wrong.
-    [[nodiscard]] QStringList readerProblems(const AppLocalizations& catalogue) const;
+    [[nodiscard]] QStringList readerProblems(const AppLocalizations& catalogue,
+                                             QQuickWindow* in = nullptr) const;
     // Changes the language and checks every control of those places, then back to English.
     void checkRolesAndNames(const QString& code, const QList<Place>& places);
+    // The compact board's window once it has been made, else nullptr.
+    [[nodiscard]] QQuickWindow* compactBoard() const {
+        return qobject_cast<QQuickWindow*>(window()->property("compactBoard").value<QObject*>());
+    }
     // The texts a name may hold besides the catalogue's: those that come from the service.
     [[nodiscard]] QStringList serviceTexts() const;
 
@@ -346,11 +351,12 @@ void TestKeyboardAndReader::tabVisitsEveryControlOnceAndComesBack_data() {
 
     QTest::addRow("board") << Place::Board
                            << QStringList{u"boardList"_s, u"addButton"_s, u"leadingButton"_s};
-    QTest::addRow("menu")
-        << Place::Menu
-        << QStringList{u"languageField"_s,      u"currencyField"_s,           u"alertsEntry"_s,
-                       u"aboutUsEntry"_s,       u"termsAndConditionsEntry"_s, u"contactUsEntry"_s,
-                       u"forgetHistoryEntry"_s, u"closeMenuButton"_s};
+    QTest::addRow("menu") << Place::Menu
+                          << QStringList{u"languageField"_s,  u"currencyField"_s,
+                                         u"alertsEntry"_s,    u"compactBoardEntry"_s,
+                                         u"aboutUsEntry"_s,   u"termsAndConditionsEntry"_s,
+                                         u"contactUsEntry"_s, u"forgetHistoryEntry"_s,
+                                         u"closeMenuButton"_s};
     QTest::addRow("sheet") << Place::Sheet
                            << QStringList{u"sheetList"_s, u"customButtonControl"_s,
                                           u"sheetClose"_s};
@@ -413,6 +419,8 @@ void TestKeyboardAndReader::enterAndSpaceDoWhatAClickDoes_data() {
                                    << u"url https://zolvek.app/news/holiday-hours"_s;
     QTest::addRow("menu entry, Enter")
         << Place::Menu << u"aboutUsEntry"_s << int(Qt::Key_Return) << u"route /about_us_page"_s;
+    QTest::addRow("compact board entry, Enter")
+        << Place::Menu << u"compactBoardEntry"_s << int(Qt::Key_Return) << u"compact board shown"_s;
     QTest::addRow("menu close, Space")
         << Place::Menu << u"closeMenuButton"_s << int(Qt::Key_Space) << u"menu closed"_s;
     QTest::addRow("sheet entry, Space")
@@ -488,6 +496,14 @@ void TestKeyboardAndReader::enterAndSpaceDoWhatAClickDoes() {
         QTRY_COMPARE(firstEntry->property("ticked").toBool(), !firstTicked);
     } else if (outcome == u"report copied"_s) {
         QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(u"📊"_s));
+    } else if (outcome == u"compact board shown"_s) {
+        QQuickWindow* compact = compactBoard();
+        QTRY_VERIFY((compact = compactBoard()) && compact->isExposed());
+        QTRY_VERIFY(!item(u"sideMenu"_s));
+        compact->close();
+        QTRY_VERIFY(!compact->isVisible());
+        window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
     } else if (outcome == u"chart fetched again"_s) {
         QVERIFY(chartLoads);
         QTRY_VERIFY(chartLoads->size() >= 2);
@@ -641,7 +657,8 @@ void TestKeyboardAndReader::forgettingThePriceHistoryFromTheMenu() {
     key(Qt::Key_F10);
     QTRY_VERIFY(menuOpenAtRest());
     QTRY_COMPARE(focusStop(), u"languageField"_s);
-    for (int step = 0; step < 6; ++step)
+    // Past the currency field, Alerts, the compact board, About, Terms and Contact.
+    for (int step = 0; step < 7; ++step)
         key(Qt::Key_Tab);
     QCOMPARE(focusStop(), u"forgetHistoryEntry"_s);
     key(Qt::Key_Return);
@@ -1059,9 +1076,10 @@ QString TestKeyboardAndReader::readerProblem(QQuickItem* item,
                                       reader->text(QAccessible::Name), rest.simplified());
 }
 
-QStringList TestKeyboardAndReader::readerProblems(const AppLocalizations& catalogue) const {
+QStringList TestKeyboardAndReader::readerProblems(const AppLocalizations& catalogue,
+                                                  QQuickWindow* in) const {
     QStringList problems;
-    const auto items = Ui::visibleItems(window());
+    const auto items = Ui::visibleItems(in ? in : window());
     for (QQuickItem* item : items) {
         const bool interactive =
             item->isEnabled() &&
@@ -1115,6 +1133,19 @@ void TestKeyboardAndReader::checkRolesAndNames(const QString& code, const QList<
                                 u": "_s + problems.join(u"; "_s)));
         backToTheBoard();
     }
+
+    // The compact board, a window of its own: named by its title, its controls as above.
+    app->openCompactBoard();
+    QQuickWindow* compact = nullptr;
+    QTRY_VERIFY((compact = compactBoard()) && compact->isExposed());
+    QTRY_COMPARE(compact->title(), catalogue.compactBoard());
+    QStringList problems;
+    QTRY_VERIFY2((problems = readerProblems(catalogue, compact)).isEmpty(),
+                 qPrintable(code + u" on the compact board: "_s + problems.join(u"; "_s)));
+    compact->close();
+    QTRY_VERIFY(!compact->isVisible());
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
     app->changeLocale(u"en"_s);
     QTRY_COMPARE(AppLocale::instance().currentLocale(), u"en"_s);
 }

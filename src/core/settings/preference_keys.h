@@ -10,4 +10,9 @@ inline constexpr auto savedCurrencyDropDownType = "saved_currency_drop_down_type
 inline constexpr auto savedCurrencyType = "saved_currency_type";
 // The symbols of the rows chosen for the board.
 inline constexpr auto savedCurrencies = "saved_currencies";
+// The symbols of the rows pinned for the compact board (and the tray's tooltip); absent while
+// none are chosen.
+inline constexpr auto pinnedCurrencies = "pinned_currencies";
+// Where the compact board stood and how large it was, as a rectangle in screen coordinates.
+inline constexpr auto compactBoardGeometry = "compact_board_geometry";
 } // namespace PreferenceKeys

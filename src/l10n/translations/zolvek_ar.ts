@@ -563,6 +563,33 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>لا توجد صفوف في اللوحة بعد</translation>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>اللوحة المصغّرة</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>فتح النافذة الكاملة</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>مثبّت</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>مثبّت في اللوحة المصغّرة</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>الأسعار المثبّتة</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>لا أسعار بعد</translation>
     </message>
 </context>
 </TS>

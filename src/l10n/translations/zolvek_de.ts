@@ -551,6 +551,33 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>Die Tafel hat noch keine Zeilen</translation>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>Kompakte Kurstafel</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>Vollständiges Fenster öffnen</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>Anheften</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>Angeheftet</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>An die kompakte Kurstafel angeheftet</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>Angeheftete Kurse</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>Noch keine Preise</translation>
     </message>
 </context>
 </TS>

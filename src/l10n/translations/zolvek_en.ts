@@ -551,6 +551,33 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>The board has no rows yet</translation>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>Compact board</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>Open the full window</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>Pin</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>Pinned</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>Pinned to the compact board</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>Pinned rates</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>No prices yet</translation>
     </message>
 </context>
 </TS>

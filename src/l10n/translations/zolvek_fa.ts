@@ -548,6 +548,33 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>تابلو هنوز ردیفی ندارد</translation>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>تابلوی کوچک</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>باز کردن پنجرهٔ کامل</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>سنجاق</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>سنجاق‌شده</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>سنجاق‌شده در تابلوی کوچک</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>نرخ‌های سنجاق‌شده</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>هنوز قیمتی نیامده است</translation>
     </message>
 </context>
 </TS>

@@ -551,6 +551,33 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>تخته لا تر اوسه کتارونه نه لري</translation>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>کوچنۍ تخته</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>بشپړه کړکۍ پرانیزئ</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>ټاکل</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>ټاکل شوی</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>په کوچنۍ تخته کې ټاکل شوی</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>ټاکل شوي نرخونه</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>تر اوسه بیې نشته</translation>
     </message>
 </context>
 </TS>

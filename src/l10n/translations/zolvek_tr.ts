@@ -548,6 +548,33 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>Panoda henüz satır yok</translation>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>Küçük pano</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>Tam pencereyi aç</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>Sabitle</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>Sabitlendi</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>Küçük panoya sabitlendi</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>Sabitlenen kurlar</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>Henüz fiyat yok</translation>
     </message>
 </context>
 </TS>

@@ -551,6 +551,33 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>بورڈ پر ابھی کوئی قطار نہیں</translation>
+    <message id="compactBoard">
+        <source>Compact board</source>
+        <translation>مختصر بورڈ</translation>
+    </message>
+    <message id="openFullWindow">
+        <source>Open the full window</source>
+        <translation>پوری ونڈو کھولیں</translation>
+    </message>
+    <message id="pinRow">
+        <source>Pin</source>
+        <translation>پن کریں</translation>
+    </message>
+    <message id="rowPinned">
+        <source>Pinned</source>
+        <translation>پن شدہ</translation>
+    </message>
+    <message id="pinnedToCompactBoard">
+        <source>Pinned to the compact board</source>
+        <translation>مختصر بورڈ پر پن شدہ</translation>
+    </message>
+    <message id="pinnedRates">
+        <source>Pinned rates</source>
+        <translation>پن شدہ نرخ</translation>
+    </message>
+    <message id="noPricesYet">
+        <source>No prices yet</source>
+        <translation>ابھی کوئی قیمت نہیں</translation>
     </message>
 </context>
 </TS>

@@ -267,10 +267,55 @@ void CurrencyBoardPageController::_startAutoRefresh() {
 }
 
 void CurrencyBoardPageController::_loadSavedSymbols() {
+    m_chosenPins = m_dependencies.preferences->value(key(pinnedCurrenciesKey)).toStringList();
+    _updatePinnedRows();
     const QVariant stored = m_dependencies.preferences->value(key(savedCurrenciesKey));
     if (!stored.isValid())
         return;
     setSavedSymbols(stored.toStringList());
+}
+
+void CurrencyBoardPageController::savePinnedSymbols(const QStringList& symbols) {
+    m_chosenPins = symbols;
+    m_chosenPins.removeDuplicates();
+    if (m_chosenPins.isEmpty())
+        m_dependencies.preferences->remove(key(pinnedCurrenciesKey));
+    else
+        m_dependencies.preferences->setValue(key(pinnedCurrenciesKey), m_chosenPins);
+    m_dependencies.preferences->sync();
+    _updatePinnedRows();
+}
+
+void CurrencyBoardPageController::_updatePinnedRows() {
+    QStringList pins;
+    if (m_boardCurrencies.isEmpty()) {
+        // Nothing to check them against yet: whoever shows them waits for prices anyway.
+        pins = m_chosenPins;
+    } else {
+        // A chosen row the service no longer lists stays stored, and is back when it is.
+        for (const CurrenciesBoardResponse& row : std::as_const(m_boardCurrencies)) {
+            const QString symbol = row.symbol().value_or(QString());
+            if (!symbol.isEmpty() && m_chosenPins.contains(symbol) && !pins.contains(symbol))
+                pins.append(symbol);
+        }
+        if (pins.isEmpty()) {
+            for (const CurrenciesBoardResponse& row : displayCurrencies()) {
+                if (pins.size() == defaultPinCount)
+                    break;
+                pins.append(row.symbol().value_or(QString()));
+            }
+        }
+    }
+    const QString target =
+        CurrencyConvertorTypes::symbol(m_dependencies.appController->selectedCurrency());
+    QList<CurrenciesBoardResponse> rows =
+        selectedBoardRows(m_boardCurrencies, pins, target, m_rateGroups);
+    QList<std::optional<double>> changes = _dayChanges(rows);
+    m_pinnedRows.replaceAll(std::move(rows), std::move(changes));
+    if (pins != m_pinnedSymbols) {
+        m_pinnedSymbols = std::move(pins);
+        Q_EMIT pinnedSymbolsChanged();
+    }
 }
 
 void CurrencyBoardPageController::_saveSelectedSymbols() {
@@ -295,6 +340,8 @@ void CurrencyBoardPageController::updateDisplayPricesByCurrency() {
         selectedBoardRows(m_boardCurrencies, m_savedSymbols, target, m_rateGroups);
     QList<std::optional<double>> changes = _dayChanges(rows);
     m_displayCurrencies.replaceAll(std::move(rows), std::move(changes));
+    // The default pins are the first rows shown: they follow every change of these.
+    _updatePinnedRows();
 }
 
 bool CurrencyBoardPageController::historyAvailable() const {
@@ -346,6 +393,7 @@ CurrencyBoardPageController::_dayChanges(const QList<CurrenciesBoardResponse>& s
 
 void CurrencyBoardPageController::_showDayChanges() {
     m_displayCurrencies.setDayChanges(_dayChanges(displayCurrencies()));
+    m_pinnedRows.setDayChanges(_dayChanges(pinnedRows()));
 }
 
 void CurrencyBoardPageController::_forgetDayChanges() {

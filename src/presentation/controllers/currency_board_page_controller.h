@@ -43,6 +43,11 @@ class CurrencyBoardPageController : public Controller {
     Q_PROPERTY(CurrencyBoardListModel* displayCurrencies READ displayCurrenciesModel CONSTANT)
     Q_PROPERTY(QVariantList boardCurrencies READ boardCurrenciesList NOTIFY boardCurrenciesChanged)
     Q_PROPERTY(QStringList savedSymbols READ savedSymbols NOTIFY savedSymbolsChanged)
+    // The rows pinned for the compact board, in board order: the chosen ones the board lists,
+    // else its first three shown rows. Before any board, the chosen ones as stored.
+    Q_PROPERTY(QStringList pinnedSymbols READ pinnedSymbols NOTIFY pinnedSymbolsChanged)
+    // The pinned rows as the board shows them: converted, with the day's change.
+    Q_PROPERTY(CurrencyBoardListModel* pinnedRows READ pinnedRowsModel CONSTANT)
     Q_PROPERTY(LetterResponse letter READ letter NOTIFY letterChanged)
     // How old the rows are: the time of the last board answer handled.
     Q_PROPERTY(PriceAge* priceAge READ priceAge CONSTANT)
@@ -65,6 +70,9 @@ public:
     Q_ENUM(EmptyState)
 
     static constexpr auto savedCurrenciesKey = PreferenceKeys::savedCurrencies;
+    static constexpr auto pinnedCurrenciesKey = PreferenceKeys::pinnedCurrencies;
+    // How many of the board's first rows stand pinned while none are chosen.
+    static constexpr int defaultPinCount = 3;
     static constexpr std::chrono::milliseconds defaultRefreshPeriod{60000};
 
     struct Dependencies {
@@ -106,6 +114,9 @@ public:
     Q_INVOKABLE void showCurrencySelectionBottomSheet();
     // The sheet's save callback with the ticked symbols, in set order.
     Q_INVOKABLE void saveCurrencySelection(const QStringList& symbols);
+    // The pins the person chose, as the sheet hands them over; an empty list goes back to the
+    // default (the board's first rows), and nothing is stored then.
+    Q_INVOKABLE void savePinnedSymbols(const QStringList& symbols);
     // The symbols of the rows shown, in display order: the sheet's initial ticks.
     [[nodiscard]] Q_INVOKABLE QStringList displayedSymbols() const;
     Q_INVOKABLE void onCurrencyChanged(CurrencyConvertorTypes::CurrencyConvertorType type);
@@ -145,6 +156,11 @@ public:
     }
     [[nodiscard]] QVariantList boardCurrenciesList() const;
     [[nodiscard]] QStringList savedSymbols() const { return m_savedSymbols; }
+    [[nodiscard]] QStringList pinnedSymbols() const { return m_pinnedSymbols; }
+    [[nodiscard]] CurrencyBoardListModel* pinnedRowsModel() { return &m_pinnedRows; }
+    [[nodiscard]] const QList<CurrenciesBoardResponse>& pinnedRows() const {
+        return m_pinnedRows.rows();
+    }
     [[nodiscard]] const RateGroups& rateGroups() const { return m_rateGroups; }
     [[nodiscard]] LetterResponse letter() const { return m_letter; }
     [[nodiscard]] bool autoRefreshActive() const { return m_autoRefreshTimer != nullptr; }
@@ -162,6 +178,7 @@ Q_SIGNALS:
     void refreshingChanged();
     void boardCurrenciesChanged();
     void savedSymbolsChanged();
+    void pinnedSymbolsChanged();
     void letterChanged();
     void currencySelectionSheetRequested();
     void boardStateChanged();
@@ -194,6 +211,9 @@ private:
     // Derives the placeholders and the empty state from the requests and rows at hand.
     void updateBoardState();
     void setSavedSymbols(QStringList symbols);
+    // The pins in force from the chosen ones and the board, and their rows in the display
+    // currency.
+    void _updatePinnedRows();
     // Reads, off this thread, the recorded prices nearest to 24 hours before the rows' receipt,
     // for every row of the board; the day's changes are then worked out again.
     QCoro::Task<> _readDayChanges(QDateTime receivedAt);
@@ -207,6 +227,10 @@ private:
     QList<CurrenciesBoardResponse> m_boardCurrencies;
     CurrencyBoardListModel m_displayCurrencies;
     QStringList m_savedSymbols;
+    // As stored; m_pinnedSymbols are those in force.
+    QStringList m_chosenPins;
+    QStringList m_pinnedSymbols;
+    CurrencyBoardListModel m_pinnedRows;
     RateGroups m_rateGroups;
     LetterResponse m_letter;
     QString m_openedSymbol;

@@ -6,8 +6,12 @@
 #include "utils/formatters.h"
 #include "utils/utils.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QSettings>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +95,29 @@ void ZolvekAppController::setSelectedCurrency(CurrencyConvertorType type) {
         return;
     m_selectedCurrency = type;
     Q_EMIT selectedCurrencyChanged();
+}
+
+void ZolvekAppController::openCompactBoard() {
+    Q_EMIT compactBoardRequested();
+}
+
+QRect ZolvekAppController::compactBoardGeometry() const {
+    const QRect stored = m_preferences->value(key(compactBoardGeometryKey)).toRect();
+    if (!stored.isValid())
+        return {};
+    // Kept on another set of screens, it may lie off every screen there is now.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool onAScreen =
+        std::any_of(screens.cbegin(), screens.cend(), [&](const QScreen* screen) {
+            return screen->availableVirtualGeometry().intersects(stored);
+        });
+    return onAScreen ? stored : QRect();
+}
+
+void ZolvekAppController::saveCompactBoardGeometry(const QRect& geometry) {
+    if (!geometry.isValid() || geometry == compactBoardGeometry())
+        return;
+    store(compactBoardGeometryKey, geometry);
 }
 
 void ZolvekAppController::store(const char* name, const QVariant& value) {

@@ -5,6 +5,7 @@
 #include "platform/controller.h"
 
 #include <QCoro/QCoroTask>
+#include <QRect>
 #include <QString>
 #include <QtQmlIntegration>
 
@@ -32,6 +33,7 @@ public:
     static constexpr auto appLocaleKey = PreferenceKeys::appLocale;
     static constexpr auto savedCurrencyDropDownTypeKey = PreferenceKeys::savedCurrencyDropDownType;
     static constexpr auto savedCurrencyTypeKey = PreferenceKeys::savedCurrencyType;
+    static constexpr auto compactBoardGeometryKey = PreferenceKeys::compactBoardGeometry;
 
     ZolvekAppController(std::shared_ptr<QSettings> preferences,
                         std::shared_ptr<FetchPrefLangUseCase> fetchPrefLangUseCase,
@@ -52,9 +54,18 @@ public:
     [[nodiscard]] CurrencyConvertorType selectedCurrency() const { return m_selectedCurrency; }
     void setSelectedCurrency(CurrencyConvertorType type);
 
+    // Shows the compact board (made the first time), from the side menu or from outside QML.
+    Q_INVOKABLE void openCompactBoard();
+    // Where the compact board stood when it was last moved or resized; an empty rectangle
+    // before it ever was, and when that place is on none of the screens there are now.
+    [[nodiscard]] Q_INVOKABLE QRect compactBoardGeometry() const;
+    Q_INVOKABLE void saveCompactBoardGeometry(const QRect& geometry);
+
 Q_SIGNALS:
     void currentLocaleChanged();
     void selectedCurrencyChanged();
+    // The window asked for the compact board; the root interface shows it.
+    void compactBoardRequested();
 
 private:
     void store(const char* key, const QVariant& value);

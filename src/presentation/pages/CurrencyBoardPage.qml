@@ -39,6 +39,7 @@ AppScaffold {
 
     function openCurrencySheet() {
         managementSheet.initialSymbols = page.controller.displayedSymbols()
+        managementSheet.initialPins = page.controller.pinnedSymbols
         managementSheet.open()
     }
 
@@ -616,6 +617,7 @@ AppScaffold {
         objectName: "managementSheet"
         currencies: page.controller.boardCurrencies
         saveHandler: symbols => page.controller.saveCurrencySelection(symbols)
+        pinHandler: symbols => page.controller.savePinnedSymbols(symbols)
     }
 
     // A new board resets the rows; the reader stays where they were, once the list has laid

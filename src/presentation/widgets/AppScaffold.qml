@@ -210,6 +210,7 @@ Rectangle {
         historyAvailable: scaffold.boardController ? scaffold.boardController.historyAvailable
                                                    : false
         onForgetHistoryConfirmed: scaffold.boardController.forgetPriceHistory()
+        onCompactBoardChosen: scaffold.appController.openCompactBoard()
     }
 
     Shortcut {

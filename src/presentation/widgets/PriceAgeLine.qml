@@ -11,6 +11,8 @@ Label {
     property string ageText
     property string spokenText
     property bool old
+    // Tells a screen reader when the prices grow old; one line per set of prices does.
+    property bool announcesAge: true
 
     height: AppDimens.space24
     leftPadding: AppDimens.space16
@@ -28,7 +30,7 @@ Label {
 
     // Prices that grow old are told once, on the page in view.
     onOldChanged: {
-        if (line.old && line.visible)
+        if (line.old && line.visible && line.announcesAge)
             Announcer.announce(line.spokenText)
     }
 }

@@ -36,6 +36,8 @@ Item {
     signal currencyChosen(int type)
     // Forgetting the price history was confirmed; the menu has closed.
     signal forgetHistoryConfirmed()
+    // The compact board was asked for; the menu has closed.
+    signal compactBoardChosen()
 
     function open() {
         if (opened)
@@ -212,6 +214,17 @@ Item {
                             label: L10n.alertsTitle
                             Layout.fillWidth: true
                             onClicked: Navigator.toNamed("/alerts_page")
+                        }
+                        MenuDivider {}
+                        MenuEntry {
+                            objectName: "compactBoardEntry"
+                            iconName: "menu"
+                            label: L10n.compactBoard
+                            Layout.fillWidth: true
+                            onClicked: {
+                                menu.close()
+                                menu.compactBoardChosen()
+                            }
                         }
                         MenuDivider {}
                         MenuEntry {

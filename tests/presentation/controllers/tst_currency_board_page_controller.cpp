@@ -830,6 +830,117 @@ private Q_SLOTS:
                  (QStringList{u"TMN 11.11"_s, u"EUR 5.00"_s}));
     }
 
+    // The rows pinned for the compact board, from what is stored and what the board lists: the
+    // chosen ones in board order, the board's first three shown rows while none are chosen or
+    // none of the chosen is on the board.
+    void pinnedRowsFollowTheChoiceAndTheBoard_data() {
+        QTest::addColumn<QVariant>("storedPins");
+        QTest::addColumn<QStringList>("pinned");
+
+        // Four rows shown: TMN, XAU, EUR, AED (board order).
+        QTest::addRow("none chosen: the first three shown")
+            << QVariant() << QStringList{u"TMN"_s, u"XAU"_s, u"EUR"_s};
+        QTest::addRow("chosen: in board order")
+            << QVariant(QStringList{u"AED"_s, u"XAU"_s}) << QStringList{u"XAU"_s, u"AED"_s};
+        QTest::addRow("a chosen row off the board is left out")
+            << QVariant(QStringList{u"GONE"_s, u"EUR"_s}) << QStringList{u"EUR"_s};
+        QTest::addRow("none of the chosen on the board: the default")
+            << QVariant(QStringList{u"GONE"_s}) << QStringList{u"TMN"_s, u"XAU"_s, u"EUR"_s};
+        QTest::addRow("a row not shown on the board can be pinned")
+            << QVariant(QStringList{u"AED"_s}) << QStringList{u"AED"_s};
+    }
+
+    void pinnedRowsFollowTheChoiceAndTheBoard() {
+        QFETCH(QVariant, storedPins);
+        QFETCH(QStringList, pinned);
+        const QStringList shown{u"TMN"_s, u"XAU"_s, u"EUR"_s, u"AED"_s};
+        // The last case pins a row that the board does not show.
+        const bool pinsAnUnshownRow = storedPins == QVariant(QStringList{u"AED"_s});
+        m_preferences->setValue(u"saved_currencies"_s,
+                                pinsAnUnshownRow ? QStringList{u"TMN"_s, u"EUR"_s} : shown);
+        if (storedPins.isValid())
+            m_preferences->setValue(u"pinned_currencies"_s, storedPins);
+        auto controller = makeController();
+        QSignalSpy changed(controller.get(), &CurrencyBoardPageController::pinnedSymbolsChanged);
+        controller->onReady();
+        // Before the board: what is stored, as it is.
+        QCOMPARE(controller->pinnedSymbols(), storedPins.toStringList());
+        QTRY_VERIFY(showsTheBoardConverted(*controller));
+        QTRY_COMPARE(controller->pinnedSymbols(), pinned);
+        QVERIFY(!changed.isEmpty());
+        // Their rows as the board shows them: converted into the display currency.
+        const QString target = CurrencyConvertorTypes::symbol(m_app->selectedCurrency());
+        QStringList expected;
+        for (const auto& row : controller->boardCurrencies()) {
+            if (row.symbol() && pinned.contains(*row.symbol()))
+                expected.append(pricesOf(controller->_convertCurrencyTo(row, target)));
+        }
+        QCOMPARE(shownRows(controller->pinnedRowsModel()), expected);
+        // What is stored is left as it was: a row back on the board is pinned again.
+        QCOMPARE(m_preferences->value(u"pinned_currencies"_s), storedPins);
+    }
+
+    // Pins chosen in the sheet are stored and come back at the next start; their prices follow
+    // the display currency and every answer; unpinning them all brings the default back.
+    void chosenPinsAreKeptAndFollowThePrices() {
+        m_preferences->setValue(u"saved_currencies"_s, QStringList{u"TMN"_s, u"EUR"_s});
+        {
+            auto controller = started();
+            QCOMPARE(controller->pinnedSymbols(), (QStringList{u"TMN"_s, u"EUR"_s}));
+            QSignalSpy changed(controller.get(),
+                               &CurrencyBoardPageController::pinnedSymbolsChanged);
+            controller->savePinnedSymbols({u"EUR"_s, u"XAU"_s, u"EUR"_s});
+            QCOMPARE(changed.size(), 1);
+            QCOMPARE(controller->pinnedSymbols(), (QStringList{u"XAU"_s, u"EUR"_s}));
+            QCOMPARE(m_preferences->value(u"pinned_currencies"_s).toStringList(),
+                     (QStringList{u"EUR"_s, u"XAU"_s}));
+            QCOMPARE(shownRows(controller->pinnedRowsModel()),
+                     (QStringList{u"XAU 50/-/-"_s, u"EUR 1.2/20/21"_s}));
+
+            controller->onCurrencyChanged(CurrencyConvertorType::toman);
+            QCOMPARE(shownRows(controller->pinnedRowsModel()),
+                     (QStringList{u"XAU 2500000/-/-"_s, u"EUR 60000/1000000/1050000"_s}));
+            m_finance->answer(boardPath, 200,
+                              QByteArray(board).replace("\"price\":60000", "\"price\":63000"));
+            QCoro::waitFor(controller->fetchCurrencies());
+            QTRY_COMPARE(shownRows(controller->pinnedRowsModel()),
+                         (QStringList{u"XAU 2500000/-/-"_s, u"EUR 63000/1000000/1050000"_s}));
+            // Changing the rows the board shows leaves chosen pins alone.
+            controller->saveCurrencySelection({u"AED"_s});
+            QCOMPARE(controller->pinnedSymbols(), (QStringList{u"XAU"_s, u"EUR"_s}));
+        }
+
+        // A restart: the pins are back at once, with the board the run before kept, and stay
+        // once the service has answered.
+        auto controller = makeController();
+        controller->onReady();
+        QCOMPARE(controller->pinnedSymbols(), (QStringList{u"XAU"_s, u"EUR"_s}));
+        QTRY_VERIFY(showsTheBoardConverted(*controller));
+        QCOMPARE(controller->pinnedSymbols(), (QStringList{u"XAU"_s, u"EUR"_s}));
+
+        // Nothing pinned: the board's first rows again, and nothing stored.
+        controller->savePinnedSymbols({});
+        QCOMPARE(controller->pinnedSymbols(), QStringList{u"AED"_s});
+        QVERIFY(!m_preferences->contains(u"pinned_currencies"_s));
+        controller->saveCurrencySelection({u"TMN"_s, u"XAU"_s, u"EUR"_s, u"AED"_s});
+        QCOMPARE(controller->pinnedSymbols(), (QStringList{u"TMN"_s, u"XAU"_s, u"EUR"_s}));
+    }
+
+    // The pinned rows carry the day's change as the board's rows do, also a pinned row that the
+    // board does not show.
+    void pinnedRowsCarryTheDayChange() {
+        constexpr qint64 day = 24 * 3600;
+        seedHistory({{-day, 57000, 48000}});
+        m_preferences->setValue(u"pinned_currencies"_s, QStringList{u"EUR"_s, u"TMN"_s});
+        m_preferences->setValue(u"saved_currencies"_s, QStringList{u"TMN"_s});
+        auto controller = startedWithDayChanges();
+        QCOMPARE(dayChangesShown(controller->pinnedRowsModel()),
+                 (QStringList{u"TMN 4.17"_s, u"EUR 1.05"_s}));
+        controller->onCurrencyChanged(CurrencyConvertorType::toman);
+        QCOMPARE(dayChangesShown(controller->pinnedRowsModel()),
+                 (QStringList{u"TMN 0.00"_s, u"EUR 5.26"_s}));
+    }
+
     // Forgetting empties the history: the changes go, a notice says so, and the next answers
     // find nothing a day back.
     void forgettingTheHistoryTakesTheChangesAway() {

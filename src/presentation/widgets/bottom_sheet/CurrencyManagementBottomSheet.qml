@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Zolvek.Core
 
 // The currency management sheet: every row of the board as an entry that a tap ticks or
-// unticks, and a save button that hands the ticked symbols over. It rises from the bottom to
+// unticks, with a pin that puts the row on the compact board (Ctrl+P for the current entry),
+// and a save button that hands the ticked symbols, and the pins when they changed, over. It rises from the bottom to
 // nine sixteenths of the window and closes without saving on the cross, a press outside it,
 // Escape, or a drag down. A Dialog for its title alone, which names it for a screen reader (a
 // Popup takes no accessible name); it draws no header of its own.
@@ -20,6 +21,14 @@ Dialog {
     property var initialSymbols: []
     // Called with the ticked symbols, in set order, when the save button is pressed.
     property var saveHandler: null
+    // The symbols pinned when the sheet opens (those in force, default ones included).
+    property var initialPins: []
+    // Called with the pinned symbols when the save button is pressed, if the pins were changed.
+    property var pinHandler: null
+    // The pins, and whether the person changed them: untouched default pins are never stored,
+    // so that they keep following the board's first rows.
+    property var pinnedSymbols: []
+    property bool pinsChanged: false
 
     // The ticks: an insertion-ordered set of symbols, kept as an array without duplicates.
     property var selectedSymbols: []
@@ -64,6 +73,30 @@ Dialog {
         takeEntries()
     }
 
+    function isPinned(symbol) {
+        return pinnedSymbols.indexOf(symbol) >= 0
+    }
+
+    function togglePin(symbol) {
+        const key = symbol === undefined || symbol === null ? "" : String(symbol)
+        if (key === "")
+            return
+        const next = pinnedSymbols.slice()
+        const at = next.indexOf(key)
+        if (at >= 0)
+            next.splice(at, 1)
+        else
+            next.push(key)
+        pinnedSymbols = next
+        pinsChanged = true
+    }
+
+    function togglePinOfCurrent() {
+        const row = sheet.entries[list.currentIndex]
+        if (row)
+            togglePin(row.symbol)
+    }
+
     function toggleCurrent() {
         const row = sheet.entries[list.currentIndex]
         if (row)
@@ -75,6 +108,9 @@ Dialog {
         const handler = sheet.saveHandler
         if (typeof handler === "function")
             handler(symbols)
+        const pinHandler = sheet.pinHandler
+        if (sheet.pinsChanged && typeof pinHandler === "function")
+            pinHandler(sheet.pinnedSymbols.slice())
         close()
     }
 
@@ -108,12 +144,20 @@ Dialog {
                 unique.push(key)
         }
         selectedSymbols = unique
+        pinnedSymbols = Array.from(initialPins || [])
+        pinsChanged = false
         dragOffset = 0
         entries = Array.from(currencies || [])
         list.currentIndex = 0
         list.positionViewAtBeginning()
         const window = sheet.parent ? sheet.parent.Window.window : null
         _focusBeforeOpened = window ? window.activeFocusItem : null
+    }
+
+    Shortcut {
+        sequence: "Ctrl+P"
+        enabled: sheet.opened
+        onActivated: sheet.togglePinOfCurrent()
     }
 
     // The entries take the keyboard's focus when the sheet is up.
@@ -287,6 +331,7 @@ Dialog {
                     // 6.4's lint asks for, makes 6.4 refuse to build the list's footer.
                     // qmllint disable unqualified
                     readonly property bool ticked: sheet.isSelected(entry.symbol)
+                    readonly property bool pinned: sheet.isPinned(entry.symbol)
                     // qmllint enable unqualified
                     readonly property color textColor: entry.ticked ? AppThemes.accent
                                                                     : AppThemes.sheetEntryTextColor
@@ -297,6 +342,7 @@ Dialog {
                                                                  : entry.title + ", " + entry.symbol
                     Accessible.checkable: true
                     Accessible.checked: entry.ticked
+                    Accessible.description: entry.pinned ? L10n.pinnedToCompactBoard : ""
                     x: AppDimens.space16
                     width: entry.ListView.view.width - 2 * AppDimens.space16
                     implicitHeight: entryRow.implicitHeight + 2 * AppDimens.space16
@@ -312,6 +358,9 @@ Dialog {
                     RowLayout {
                         id: entryRow
 
+                        // Above the entry's press area: the pin takes its own presses, the
+                        // texts let theirs through to the entry.
+                        z: 1
                         anchors.fill: parent
                         anchors.leftMargin: AppDimens.space16
                         anchors.rightMargin: AppDimens.space16
@@ -336,6 +385,40 @@ Dialog {
                             color: entry.textColor
                             font.pixelSize: AppDimens.fontSize14
                             visible: entry.title !== entry.symbol
+                        }
+                        // The pin: filled while the row stands on the compact board. Not a
+                        // stop of its own (the list is one): Ctrl+P pins the current entry.
+                        Rectangle {
+                            id: pin
+
+                            objectName: "entryPin"
+                            Accessible.ignored: true
+                            implicitWidth: pinLabel.implicitWidth + 2 * AppDimens.space12
+                            implicitHeight: pinLabel.implicitHeight + AppDimens.space8
+                            radius: height / 2
+                            visible: entry.symbol !== ""
+                            color: entry.pinned ? AppThemes.accent : "transparent"
+                            border.width: AppDimens.borderWidth
+                            border.color: entry.pinned ? AppThemes.accent : entry.textColor
+
+                            Label {
+                                id: pinLabel
+
+                                anchors.centerIn: parent
+                                Accessible.ignored: true
+                                text: entry.pinned ? L10n.rowPinned : L10n.pinRow
+                                color: entry.pinned ? AppThemes.pageBackground : entry.textColor
+                                font.pixelSize: AppDimens.fontSize12
+                                font.bold: entry.pinned
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                // The sheet's ids, from an entry (no Bound pragma on 6.4).
+                                // qmllint disable unqualified
+                                onClicked: sheet.togglePin(entry.symbol)
+                                // qmllint enable unqualified
+                            }
                         }
                         // The place of the check mark is kept on every entry, so that ticking
                         // moves no text.

@@ -35,14 +35,18 @@ TestCase {
             ]
             initialSymbols: ["EUR", "USD", "EUR"]
             saveHandler: symbols => testCase.saved.push(symbols)
+            initialPins: ["USD", "EUR"]
+            pinHandler: symbols => testCase.pinned.push(symbols)
         }
     }
 
     property var saved: []
+    property var pinned: []
     property var sheet: null
 
     function init() {
         saved = []
+        pinned = []
         backRequests = 0
         sheet = createTemporaryObject(sheetComponent, testCase)
         verify(sheet)
@@ -197,6 +201,44 @@ TestCase {
         mouseClick(findChild(sheet.contentItem, "sheetSave"))
         compare(saved, [["USD", "GBP", "AED", "EUR"]])
         tryCompare(sheet, "visible", false)
+    }
+
+    // The pins: a press on an entry's pin (not its tick), Ctrl+P on the current entry; handed
+    // over with the save only when changed, and forgotten by a closing without saving.
+    function test_pinsAreChangedApartFromTheTicksAndSavedWhenChanged() {
+        const pinOf = index => findChild(entry(index), "entryPin")
+        compare(pinOf(0).color, AppThemes.accent)
+        verify(pinOf(3).color !== AppThemes.accent)
+        mouseClick(pinOf(3))                                 // GBP pinned, still unticked
+        verify(entry(3).pinned)
+        verify(!entry(3).ticked)
+        compare(entry(3).Accessible.description, L10n.pinnedToCompactBoard)
+        compare(entry(2).Accessible.description, "")
+        findChild(sheet.contentItem, "sheetList").forceActiveFocus()
+        keyClick(Qt.Key_P, Qt.ControlModifier)               // USD, the current entry, unpinned
+        verify(!entry(0).pinned)
+        verify(entry(0).ticked)
+        mouseClick(findChild(sheet.contentItem, "sheetSave"))
+        compare(pinned, [["EUR", "GBP"]])
+        compare(saved, [["EUR", "USD"]])
+        tryCompare(sheet, "visible", false)
+
+        // Untouched pins are not handed over: default ones keep following the board.
+        pinned = []
+        sheet.open()
+        tryCompare(sheet, "opened", true)
+        compare(sheet.pinnedSymbols, ["USD", "EUR"])
+        mouseClick(findChild(sheet.contentItem, "sheetSave"))
+        compare(pinned, [])
+        tryCompare(sheet, "visible", false)
+
+        // A change discarded with the cross.
+        sheet.open()
+        tryCompare(sheet, "opened", true)
+        mouseClick(findChild(entry(2), "entryPin"))
+        mouseClick(findChild(sheet.contentItem, "sheetClose"))
+        tryCompare(sheet, "visible", false)
+        compare(pinned, [])
     }
 
     function test_savingNothingHandsOverAnEmptyList() {
