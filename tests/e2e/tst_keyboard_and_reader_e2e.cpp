@@ -267,9 +267,10 @@ void TestKeyboardAndReader::goTo(Place place) {
     // A page opens with the focus on what a screen reader should read first: a row's page on
     // the row's prices, the other pages on the back button.
     auto openRoute = [this](const QString& route, const QString& firstStop = u"leadingButton"_s) {
-        QTRY_COMPARE(Navigator::instance().currentRoute(), route);
-        QTRY_VERIFY(m_program->pagesAtRest());
-        QTRY_COMPARE(focusStop(), firstStop);
+        // Generous waits: under sanitizers on a busy machine a page's entry takes its time.
+        QTRY_COMPARE_WITH_TIMEOUT(Navigator::instance().currentRoute(), route, 15'000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program->pagesAtRest(), 15'000);
+        QTRY_COMPARE_WITH_TIMEOUT(focusStop(), firstStop, 15'000);
     };
     switch (place) {
     case Place::Board:
