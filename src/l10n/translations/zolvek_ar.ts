@@ -563,6 +563,7 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>لا توجد صفوف في اللوحة بعد</translation>
+    </message>
     <message id="compactBoard">
         <source>Compact board</source>
         <translation>اللوحة المصغّرة</translation>

@@ -551,6 +551,7 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>Die Tafel hat noch keine Zeilen</translation>
+    </message>
     <message id="compactBoard">
         <source>Compact board</source>
         <translation>Kompakte Kurstafel</translation>

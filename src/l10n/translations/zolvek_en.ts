@@ -551,6 +551,7 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>The board has no rows yet</translation>
+    </message>
     <message id="compactBoard">
         <source>Compact board</source>
         <translation>Compact board</translation>

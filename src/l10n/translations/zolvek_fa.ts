@@ -548,6 +548,7 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>تابلو هنوز ردیفی ندارد</translation>
+    </message>
     <message id="compactBoard">
         <source>Compact board</source>
         <translation>تابلوی کوچک</translation>

@@ -551,6 +551,7 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>تخته لا تر اوسه کتارونه نه لري</translation>
+    </message>
     <message id="compactBoard">
         <source>Compact board</source>
         <translation>کوچنۍ تخته</translation>

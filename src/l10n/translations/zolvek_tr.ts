@@ -548,6 +548,7 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>Panoda henüz satır yok</translation>
+    </message>
     <message id="compactBoard">
         <source>Compact board</source>
         <translation>Küçük pano</translation>

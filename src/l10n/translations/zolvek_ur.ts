@@ -551,6 +551,7 @@
     <message id="alertNoRows">
         <source>The board has no rows yet</source>
         <translation>بورڈ پر ابھی کوئی قطار نہیں</translation>
+    </message>
     <message id="compactBoard">
         <source>Compact board</source>
         <translation>مختصر بورڈ</translation>
