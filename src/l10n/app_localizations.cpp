@@ -150,6 +150,13 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("alertPriceSell"),
             QT_TRID_NOOP("alertShow"),
             QT_TRID_NOOP("alertsFileDamaged"),
+            QT_TRID_NOOP("trayOpen"),
+            QT_TRID_NOOP("pauseAlerts"),
+            QT_TRID_NOOP("resumeAlerts"),
+            QT_TRID_NOOP("quit"),
+            QT_TRID_NOOP("startWithSession"),
+            QT_TRID_NOOP("startWithSessionFailed"),
+            QT_TRID_NOOP("trayRowPrice"),
         };
         QStringList result;
         for (const char* id : list)

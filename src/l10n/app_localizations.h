@@ -162,6 +162,15 @@ public:
     [[nodiscard]] QString alertPriceSell() const { return m_texts[idAlertPriceSell]; }
     [[nodiscard]] QString alertShow() const { return m_texts[idAlertShow]; }
     [[nodiscard]] QString alertsFileDamaged() const { return m_texts[idAlertsFileDamaged]; }
+    [[nodiscard]] QString trayOpen() const { return m_texts[idTrayOpen]; }
+    [[nodiscard]] QString pauseAlerts() const { return m_texts[idPauseAlerts]; }
+    [[nodiscard]] QString resumeAlerts() const { return m_texts[idResumeAlerts]; }
+    [[nodiscard]] QString quit() const { return m_texts[idQuit]; }
+    [[nodiscard]] QString startWithSession() const { return m_texts[idStartWithSession]; }
+    [[nodiscard]] QString startWithSessionFailed() const {
+        return m_texts[idStartWithSessionFailed];
+    }
+    [[nodiscard]] QString trayRowPrice() const { return m_texts[idTrayRowPrice]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -289,6 +298,13 @@ private:
         idAlertPriceSell,
         idAlertShow,
         idAlertsFileDamaged,
+        idTrayOpen,
+        idPauseAlerts,
+        idResumeAlerts,
+        idQuit,
+        idStartWithSession,
+        idStartWithSessionFailed,
+        idTrayRowPrice,
         messageCount
     };
 

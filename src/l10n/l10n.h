@@ -127,6 +127,13 @@ class L10n : public QObject {
     Q_PROPERTY(QString alertPriceSell READ alertPriceSell NOTIFY languageChanged)
     Q_PROPERTY(QString alertShow READ alertShow NOTIFY languageChanged)
     Q_PROPERTY(QString alertsFileDamaged READ alertsFileDamaged NOTIFY languageChanged)
+    Q_PROPERTY(QString trayOpen READ trayOpen NOTIFY languageChanged)
+    Q_PROPERTY(QString pauseAlerts READ pauseAlerts NOTIFY languageChanged)
+    Q_PROPERTY(QString resumeAlerts READ resumeAlerts NOTIFY languageChanged)
+    Q_PROPERTY(QString quit READ quit NOTIFY languageChanged)
+    Q_PROPERTY(QString startWithSession READ startWithSession NOTIFY languageChanged)
+    Q_PROPERTY(QString startWithSessionFailed READ startWithSessionFailed NOTIFY languageChanged)
+    Q_PROPERTY(QString trayRowPrice READ trayRowPrice NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -266,6 +273,15 @@ public:
     [[nodiscard]] QString alertPriceSell() const { return m_catalogue->alertPriceSell(); }
     [[nodiscard]] QString alertShow() const { return m_catalogue->alertShow(); }
     [[nodiscard]] QString alertsFileDamaged() const { return m_catalogue->alertsFileDamaged(); }
+    [[nodiscard]] QString trayOpen() const { return m_catalogue->trayOpen(); }
+    [[nodiscard]] QString pauseAlerts() const { return m_catalogue->pauseAlerts(); }
+    [[nodiscard]] QString resumeAlerts() const { return m_catalogue->resumeAlerts(); }
+    [[nodiscard]] QString quit() const { return m_catalogue->quit(); }
+    [[nodiscard]] QString startWithSession() const { return m_catalogue->startWithSession(); }
+    [[nodiscard]] QString startWithSessionFailed() const {
+        return m_catalogue->startWithSessionFailed();
+    }
+    [[nodiscard]] QString trayRowPrice() const { return m_catalogue->trayRowPrice(); }
 
 Q_SIGNALS:
     void languageChanged();

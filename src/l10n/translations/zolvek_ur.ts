@@ -428,5 +428,33 @@
         <source>The alerts file was damaged and has been set aside; no alerts were read</source>
         <translation>الرٹس کی فائل خراب تھی اور الگ رکھ دی گئی؛ کوئی الرٹ نہیں پڑھا گیا</translation>
     </message>
+    <message id="trayOpen">
+        <source>Open Zolvek</source>
+        <translation>زولوک کھولیں</translation>
+    </message>
+    <message id="pauseAlerts">
+        <source>Pause alerts</source>
+        <translation>الرٹس روکیں</translation>
+    </message>
+    <message id="resumeAlerts">
+        <source>Resume alerts</source>
+        <translation>الرٹس دوبارہ شروع کریں</translation>
+    </message>
+    <message id="quit">
+        <source>Quit</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message id="startWithSession">
+        <source>Start with the session</source>
+        <translation>سیشن کے ساتھ شروع کریں</translation>
+    </message>
+    <message id="startWithSessionFailed">
+        <source>Starting with the session could not be changed</source>
+        <translation>سیشن کے ساتھ شروع ہونا تبدیل نہیں ہو سکا</translation>
+    </message>
+    <message id="trayRowPrice">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>
