@@ -10,4 +10,6 @@ inline constexpr auto savedCurrencyDropDownType = "saved_currency_drop_down_type
 inline constexpr auto savedCurrencyType = "saved_currency_type";
 // The symbols of the rows chosen for the board.
 inline constexpr auto savedCurrencies = "saved_currencies";
+// Every price alert paused at once from the tray, beside each rule's own pause.
+inline constexpr auto alertsPaused = "alerts_paused";
 } // namespace PreferenceKeys
