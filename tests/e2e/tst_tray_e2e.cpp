@@ -9,6 +9,7 @@
 #include "data/alerts/alert_rule_store.h"
 #include "l10n/l10n.h"
 #include "platform/controller_registry.h"
+#include "platform/session_autostart.h"
 #include "platform/single_instance.h"
 #include "platform/tray_item.h"
 #include "platform/tray_item_dbus.h"
@@ -17,6 +18,7 @@
 #include "presentation/controllers/zolvek_app_controller.h"
 #include "utils/log_service.h"
 
+#include <QAccessible>
 #include <QCoro/QCoroTask>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -177,6 +179,39 @@ private Q_SLOTS:
         // The first still holds the name.
         QVERIFY(m_client.interface()->isServiceRegistered(
             QString::fromLatin1(SingleInstance::busName)));
+    }
+
+    void startWithTheSessionFromTheSideMenu() {
+        QVERIFY(startProgram());
+        QQuickWindow* window = m_program->window();
+        const QString entryFile = SessionAutostart::path();
+        QVERIFY2(entryFile.startsWith(m_program->home()), qPrintable(entryFile));
+        QVERIFY(!QFile::exists(entryFile));
+
+        QTest::keyClick(window, Qt::Key_F10);
+        QTRY_VERIFY(Ui::visibleItem(window, u"startWithSessionEntry"_s));
+        QQuickItem* entry = Ui::visibleItem(window, u"startWithSessionEntry"_s);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(entry);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), texts().startWithSession());
+        QVERIFY(reader->state().checkable);
+        QVERIFY(!reader->state().checked);
+
+        const auto choose = [window, entry] {
+            entry->forceActiveFocus();
+            QTest::keyClick(window, Qt::Key_Return);
+        };
+        choose();
+        QTRY_VERIFY(QFile::exists(entryFile));
+        QFile written(entryFile);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY2(written.readAll().contains(" --hidden\n"), qPrintable(entryFile));
+        QTRY_VERIFY(reader->state().checked);
+        QVERIFY(Ui::visibleItem(window, u"entrySwitch"_s)->property("checked").toBool());
+
+        choose();
+        QTRY_VERIFY(!QFile::exists(entryFile));
+        QTRY_VERIFY(!reader->state().checked);
     }
 
     void startedHidden_data() {
