@@ -326,8 +326,11 @@ private:
             return false;
         for (int i = 0; i < 3; ++i) {
             const QString title = rows[i].title().value_or(QString());
-            if (!lines[i].startsWith(title + u": "_s) || !lines[i].contains(shownPrice(title)) ||
-                shownPrice(title).isEmpty())
+            // Marked with the language's direction, the name and the price each isolated.
+            const QString mark =
+                L10n::instance().languageCode() == u"fa"_s ? u"\u200F"_s : u"\u200E"_s;
+            if (!lines[i].startsWith(mark + u'\u2068' + title + u'\u2069' + u": "_s) ||
+                !lines[i].contains(shownPrice(title)) || shownPrice(title).isEmpty())
                 return false;
         }
         return lines[3] == board->priceAge()->text() && !lines[3].isEmpty();

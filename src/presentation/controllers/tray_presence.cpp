@@ -228,6 +228,10 @@ QString TrayPresence::toolTipText() const {
     const CurrencyConvertorType unit =
         app ? app->selectedCurrency() : CurrencyConvertorType::dollar;
     QStringList lines;
+    const bool rightToLeft =
+        QLocale(L10n::instance().languageCode()).textDirection() == Qt::RightToLeft;
+    const QChar mark = rightToLeft ? QChar(0x200F) : QChar(0x200E);
+    const auto isolated = [](const QString& text) { return QChar(0x2068) + text + QChar(0x2069); };
     const QList<CurrenciesBoardResponse>& rows = current->displayCurrencies();
     for (const CurrenciesBoardResponse& row : rows.mid(0, defaultPinnedRows)) {
         const QString symbol = row.symbol().value_or(QString());
@@ -241,7 +245,9 @@ QString TrayPresence::toolTipText() const {
                 ? AlertTexts::amount(*row.price(), CurrencyConvertorType::toman, texts)
             : symbol == u"IRR"_s ? formatPrice(*row.price(), true)
                                  : AlertTexts::amount(*row.price(), unit, texts);
-        lines.append(texts.trayRowPrice().arg(name, price));
+        // Name and price isolated, the line marked with the language's direction: a Latin row
+        // name in a Persian line would otherwise reorder it.
+        lines.append(mark + texts.trayRowPrice().arg(isolated(name), isolated(price)));
     }
     if (const QString age = current->priceAge()->text(); !age.isEmpty())
         lines.append(age);
