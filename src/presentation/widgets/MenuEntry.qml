@@ -51,7 +51,8 @@ ItemDelegate {
             // Only shows the state: the entry takes the clicks and the keyboard.
             checkable: false
             focusPolicy: Qt.NoFocus
-            Accessible.ignored: true
+            // Named like its entry, which is what a screen reader reaches by the keyboard.
+            Accessible.name: entry.label
             onClicked: entry.clicked()
         }
     }
