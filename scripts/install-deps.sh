@@ -37,6 +37,8 @@ packages=(
     python3-pyatspi dbus-daemon xdotool curl
     # a real notification server and tray watcher for the desktop-notification and tray tests
     dunst haskell-status-notifier-item-utils
+    # a real tray that shows the item and its menu, for screenshots
+    haskell-gtk-sni-tray-utils
     # the installed files and the Debian package: their validators and lintian
     desktop-file-utils appstream lintian dpkg-dev fakeroot file
 )

@@ -38,9 +38,23 @@ int main(int argc, char* argv[]) {
     }
 
     QGuiApplication app(argc, argv);
+    RunOptions options = RunOptions::fromEnvironment();
+    options.hidden = command.hidden;
+    AppStartup startup(std::move(options), sinceMain);
+    // First of all: a second start raises the running window and ends here, before it could
+    // empty the running program's log or show a window of its own.
+    switch (startup.claimInstance()) {
+    case SingleInstance::Claim::handedOver:
+        return 0;
+    case SingleInstance::Claim::refused:
+        std::fputs("zolvek: Zolvek is already running for this user; this start ends.\n", stderr);
+        return 0;
+    case SingleInstance::Claim::first:
+    case SingleInstance::Claim::firstWithoutBus:
+        break;
+    }
     QuitSignals::install(&app);
 
-    AppStartup startup(RunOptions::fromEnvironment(), sinceMain);
     QString problem;
     if (!startup.start(&problem)) {
         std::fputs(qUtf8Printable(QStringLiteral("zolvek: %1\n").arg(problem)), stderr);

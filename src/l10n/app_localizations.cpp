@@ -188,6 +188,13 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("pinnedToCompactBoard"),
             QT_TRID_NOOP("pinnedRates"),
             QT_TRID_NOOP("noPricesYet"),
+            QT_TRID_NOOP("trayOpen"),
+            QT_TRID_NOOP("pauseAlerts"),
+            QT_TRID_NOOP("resumeAlerts"),
+            QT_TRID_NOOP("quit"),
+            QT_TRID_NOOP("startWithSession"),
+            QT_TRID_NOOP("startWithSessionFailed"),
+            QT_TRID_NOOP("trayRowPrice"),
         };
         QStringList result;
         for (const char* id : list)

@@ -202,6 +202,15 @@ public:
     [[nodiscard]] QString pinnedToCompactBoard() const { return m_texts[idPinnedToCompactBoard]; }
     [[nodiscard]] QString pinnedRates() const { return m_texts[idPinnedRates]; }
     [[nodiscard]] QString noPricesYet() const { return m_texts[idNoPricesYet]; }
+    [[nodiscard]] QString trayOpen() const { return m_texts[idTrayOpen]; }
+    [[nodiscard]] QString pauseAlerts() const { return m_texts[idPauseAlerts]; }
+    [[nodiscard]] QString resumeAlerts() const { return m_texts[idResumeAlerts]; }
+    [[nodiscard]] QString quit() const { return m_texts[idQuit]; }
+    [[nodiscard]] QString startWithSession() const { return m_texts[idStartWithSession]; }
+    [[nodiscard]] QString startWithSessionFailed() const {
+        return m_texts[idStartWithSessionFailed];
+    }
+    [[nodiscard]] QString trayRowPrice() const { return m_texts[idTrayRowPrice]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -367,6 +376,13 @@ private:
         idPinnedToCompactBoard,
         idPinnedRates,
         idNoPricesYet,
+        idTrayOpen,
+        idPauseAlerts,
+        idResumeAlerts,
+        idQuit,
+        idStartWithSession,
+        idStartWithSessionFailed,
+        idTrayRowPrice,
         messageCount
     };
 

@@ -165,6 +165,13 @@ class L10n : public QObject {
     Q_PROPERTY(QString pinnedToCompactBoard READ pinnedToCompactBoard NOTIFY languageChanged)
     Q_PROPERTY(QString pinnedRates READ pinnedRates NOTIFY languageChanged)
     Q_PROPERTY(QString noPricesYet READ noPricesYet NOTIFY languageChanged)
+    Q_PROPERTY(QString trayOpen READ trayOpen NOTIFY languageChanged)
+    Q_PROPERTY(QString pauseAlerts READ pauseAlerts NOTIFY languageChanged)
+    Q_PROPERTY(QString resumeAlerts READ resumeAlerts NOTIFY languageChanged)
+    Q_PROPERTY(QString quit READ quit NOTIFY languageChanged)
+    Q_PROPERTY(QString startWithSession READ startWithSession NOTIFY languageChanged)
+    Q_PROPERTY(QString startWithSessionFailed READ startWithSessionFailed NOTIFY languageChanged)
+    Q_PROPERTY(QString trayRowPrice READ trayRowPrice NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -346,6 +353,15 @@ public:
     }
     [[nodiscard]] QString pinnedRates() const { return m_catalogue->pinnedRates(); }
     [[nodiscard]] QString noPricesYet() const { return m_catalogue->noPricesYet(); }
+    [[nodiscard]] QString trayOpen() const { return m_catalogue->trayOpen(); }
+    [[nodiscard]] QString pauseAlerts() const { return m_catalogue->pauseAlerts(); }
+    [[nodiscard]] QString resumeAlerts() const { return m_catalogue->resumeAlerts(); }
+    [[nodiscard]] QString quit() const { return m_catalogue->quit(); }
+    [[nodiscard]] QString startWithSession() const { return m_catalogue->startWithSession(); }
+    [[nodiscard]] QString startWithSessionFailed() const {
+        return m_catalogue->startWithSessionFailed();
+    }
+    [[nodiscard]] QString trayRowPrice() const { return m_catalogue->trayRowPrice(); }
 
 Q_SIGNALS:
     void languageChanged();

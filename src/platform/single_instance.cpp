@@ -1,7 +1,5 @@
 #include "platform/single_instance.h"
 
-#include "utils/log_service.h"
-
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -27,8 +25,10 @@ SingleInstance::Claim SingleInstance::claim() {
     const QString name = QString::fromLatin1(busName);
     const QString path = QString::fromLatin1(objectPath);
     // The object first, so that an activation arriving right after the name finds it.
-    if (!m_bus.registerObject(path, this, QDBusConnection::ExportScriptableSlots))
+    if (!m_bus.registerObject(path, this, QDBusConnection::ExportScriptableSlots)) {
+        m_busProblem = m_bus.lastError().message();
         return claimByLock(Claim::firstWithoutBus);
+    }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
         m_bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
                                            QDBusConnectionInterface::DontAllowReplacement);
@@ -38,13 +38,19 @@ SingleInstance::Claim SingleInstance::claim() {
     }
     m_bus.unregisterObject(path);
     if (!reply.isValid()) {
-        LogService::logError(u"The instance check could not use the session bus"_s,
-                             reply.error().message());
+        // Not logged here: the log is not open yet, and a second start must never open it.
+        m_busProblem = reply.error().message();
         return claimByLock(Claim::firstWithoutBus);
     }
     QDBusMessage activate =
         QDBusMessage::createMethodCall(name, path, u"org.freedesktop.Application"_s, u"Activate"_s);
-    activate << QVariantMap{};
+    // A launcher's activation token lets the running window take the focus from it.
+    QVariantMap platformData;
+    if (const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); !token.isEmpty())
+        platformData.insert(u"activation-token"_s, token);
+    if (const QString id = qEnvironmentVariable("DESKTOP_STARTUP_ID"); !id.isEmpty())
+        platformData.insert(u"desktop-startup-id"_s, id);
+    activate << platformData;
     const QDBusMessage answer =
         m_bus.call(activate, QDBus::BlockWithGui, int(activationTimeout.count()));
     if (answer.type() == QDBusMessage::ErrorMessage) {
@@ -79,7 +85,11 @@ void SingleInstance::release() {
     }
 }
 
-void SingleInstance::Activate(const QVariantMap& /*platformData*/) {
+void SingleInstance::Activate(const QVariantMap& platformData) {
+    // Qt's Wayland window takes the token from there when it asks for the focus.
+    if (const QString token = platformData.value(u"activation-token"_s).toString();
+        !token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     Q_EMIT activationRequested();
 }
 

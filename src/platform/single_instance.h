@@ -43,6 +43,9 @@ public:
     [[nodiscard]] Claim claim();
     // Gives the name or the lock back, so that a later start is the first again.
     void release();
+    // Why the bus could not decide (Claim::firstWithoutBus), for the log once it is open.
+    [[nodiscard]] QString busProblem() const { return m_busProblem; }
+    [[nodiscard]] bool ownsName() const { return m_ownsName; }
 
 public Q_SLOTS:
     // org.freedesktop.Application
@@ -61,5 +64,6 @@ private:
     QDBusConnection m_bus;
     QString m_lockFolder;
     std::unique_ptr<QLockFile> m_lock;
+    QString m_busProblem;
     bool m_ownsName = false;
 };

@@ -6,7 +6,7 @@
 
 namespace WindowManager {
 
-void prepareAndShow(QQuickWindow* window) {
+void prepare(QQuickWindow* window) {
     // Leave full-screen, maximised or minimised first, so the size below is what shows.
     window->setWindowStates(Qt::WindowNoState);
     window->resize(initialSize);
@@ -19,6 +19,10 @@ void prepareAndShow(QQuickWindow* window) {
     window->setMinimumSize(minimumSize);
     // Qt's own bound for an unlimited window size (QWINDOWSIZE_MAX).
     window->setMaximumSize(QSize((1 << 24) - 1, (1 << 24) - 1));
+}
+
+void prepareAndShow(QQuickWindow* window) {
+    prepare(window);
     window->showNormal();
     window->requestActivate();
 }

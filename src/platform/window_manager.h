@@ -11,6 +11,8 @@ namespace WindowManager {
 inline constexpr QSize initialSize{1024, 700};
 inline constexpr QSize minimumSize{1024, 700};
 
+// Applies the options without showing the window (a start into the tray).
+void prepare(QQuickWindow* window);
 // Applies the options, then shows the window and gives it focus.
 void prepareAndShow(QQuickWindow* window);
 

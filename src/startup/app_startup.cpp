@@ -13,11 +13,13 @@
 #include "platform/navigator.h"
 #include "platform/snack_bar.h"
 #include "platform/toolkit_error_hook.h"
+#include "platform/tray_item.h"
 #include "platform/uncaught_errors.h"
 #include "platform/url_launcher.h"
 #include "platform/window_manager.h"
 #include "presentation/controllers/alert_delivery.h"
 #include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/tray_presence.h"
 #include "presentation/controllers/zolvek_app_controller.h"
 #include "presentation/resource/app_dimens.h"
 #include "presentation/theme/app_fonts.h"
@@ -29,11 +31,14 @@
 #include "utils/utils.h"
 
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +46,10 @@ namespace {
 
 // The reverse-DNS id of the launcher, the metadata and the icons (packaging/).
 const QString appId = u"app.zolvek.Zolvek"_s;
+
+// How long a start into the tray waits for a tray to take the item before it shows the window
+// (the item asks a watcher that has just come up again for a few seconds).
+constexpr std::chrono::milliseconds trayWaitLimit{5000};
 
 bool fail(QString* problem, const QString& what) {
     if (problem)
@@ -58,6 +67,7 @@ AppStartup::AppStartup(RunOptions options, QElapsedTimer sinceMain)
 }
 
 AppStartup::~AppStartup() {
+    TrayPresence::instance().reset();
     m_alertDelivery.reset();
     if (m_localeListener >= 0)
         AppLocale::instance().removeListener(m_localeListener);
@@ -68,6 +78,25 @@ AppStartup::~AppStartup() {
     AppDimens::instance().setWindow(nullptr);
     m_imageCache.reset();
     releaseServiceRegistry();
+    // Last: a next start may run once this one has let go of everything.
+    m_instance.reset();
+}
+
+SingleInstance::Claim AppStartup::claimInstance() {
+    // The data folder, where the history and the alerts live: a second program there would run
+    // a second refresh loop against them.
+    const QString dataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Zolvek"_s;
+    m_instance = std::make_unique<SingleInstance>(dataFolder);
+    const SingleInstance::Claim claim = m_instance->claim();
+    if (claim == SingleInstance::Claim::handedOver || claim == SingleInstance::Claim::refused) {
+        m_instance.reset();
+        return claim;
+    }
+    // The desktop or a second start asks for the window.
+    QObject::connect(m_instance.get(), &SingleInstance::activationRequested, m_instance.get(),
+                     [] { TrayPresence::instance().showWindow(); });
+    return claim;
 }
 
 bool AppStartup::start(QString* problem) {
@@ -85,6 +114,10 @@ bool AppStartup::start(QString* problem) {
     QString reason;
     if (!LogService::initialize(&reason))
         return fail(problem, u"cannot start the log file: "_s + reason);
+
+    if (m_instance && !m_instance->busProblem().isEmpty())
+        LogService::logError(u"The instance check could not use the session bus"_s,
+                             m_instance->busProblem());
 
     const ServiceSettings settings = ServiceSettings::load();
     if (!settings.baseUrl)
@@ -149,25 +182,78 @@ void AppStartup::onWindowCreated(QQuickWindow* window) {
     else if (m_options.reportBoardTiming)
         StartupProbes::reportBoardTiming(window);
     AppDimens::instance().setWindow(window);
+    TrayPresence& presence = TrayPresence::instance();
+    presence.setWindow(window);
+    if (serviceRegistry().isRegistered<QSettings>())
+        presence.setPreferences(serviceRegistry().get<QSettings>());
+    // Closed into the tray, the window draws nothing: what it holds for drawing goes.
+    QObject::connect(&presence, &TrayPresence::hiddenToTray, window, [window] {
+        window->setPersistentSceneGraph(false);
+        window->setPersistentGraphics(false);
+        window->releaseResources();
+    });
+    if (m_options.hidden) {
+        startIntoTray();
+        return;
+    }
     WindowManager::prepareAndShow(window);
+    FrameScheduler::afterNextFrame([this] { afterFirstFrame(); });
+}
+
+void AppStartup::startIntoTray() {
+    WindowManager::prepare(m_window);
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const bool trayPresent =
+        bus.isConnected() &&
+        bus.interface()->isServiceRegistered(QString::fromLatin1(TrayItem::watcherService));
+    if (!trayPresent) {
+        showWindowAtLast();
+        return;
+    }
+    TrayPresence& presence = TrayPresence::instance();
+    QObject::connect(&presence, &TrayPresence::trayShownChanged, m_window, [this] {
+        // Once taken, start-up has ended: nothing waits for a frame that will not come.
+        if (TrayPresence::instance().trayShown() && !m_window->isVisible())
+            afterFirstFrame();
+    });
+    publishTrayItem();
+    QTimer::singleShot(trayWaitLimit, m_window, [this] {
+        if (!TrayPresence::instance().trayShown())
+            showWindowAtLast();
+    });
+}
+
+void AppStartup::showWindowAtLast() {
+    if (m_window->isVisible())
+        return;
+    WindowManager::prepareAndShow(m_window);
+    FrameScheduler::afterNextFrame([this] { afterFirstFrame(); });
+}
+
+void AppStartup::publishTrayItem() {
+    TrayPresence::instance().publishTrayItem(QDBusConnection::sessionBus());
+}
+
+void AppStartup::afterFirstFrame() {
+    if (m_afterFirstFrameDone)
+        return;
+    m_afterFirstFrameDone = true;
+    startAlerts();
+    // Made after the first frame, like everything else beside the window.
+    publishTrayItem();
     // The price history's file is opened on its own thread, and only once the first frame is
     // out: nothing of it may delay the window.
-    FrameScheduler::afterNextFrame([this] {
-        startAlerts();
-        if (!serviceRegistry().isRegistered<PriceHistoryStore>())
-            return;
-        const std::shared_ptr<PriceHistoryStore> history =
-            serviceRegistry().get<PriceHistoryStore>();
-        // The store reports a problem once per run; a history that cannot be used is said once
-        // in a notice (the log has its reason).
-        QObject::connect(history.get(), &PriceHistoryStore::problemFound, history.get(),
-                         [](HistoryProblem problem) {
-                             if (problem == HistoryProblem::unavailable)
-                                 Utils::showSnackBar(
-                                     L10n::instance().localizations()->historyUnavailable());
-                         });
-        history->open();
-    });
+    if (!serviceRegistry().isRegistered<PriceHistoryStore>())
+        return;
+    const std::shared_ptr<PriceHistoryStore> history = serviceRegistry().get<PriceHistoryStore>();
+    // The store reports a problem once per run; a history that cannot be used is said once
+    // in a notice (the log has its reason).
+    QObject::connect(
+        history.get(), &PriceHistoryStore::problemFound, history.get(), [](HistoryProblem problem) {
+            if (problem == HistoryProblem::unavailable)
+                Utils::showSnackBar(L10n::instance().localizations()->historyUnavailable());
+        });
+    history->open();
 }
 
 void AppStartup::startAlerts() {
@@ -177,6 +263,7 @@ void AppStartup::startAlerts() {
     // A small file, read here; a damaged one has been set aside, and is said once.
     if (book->load(QDateTime::currentDateTimeUtc()) == AlertRuleStore::Problem::damaged)
         Utils::showSnackBar(L10n::instance().localizations()->alertsFileDamaged());
+    TrayPresence::instance().setAlertBook(book);
     m_alertDelivery = std::make_unique<AlertDelivery>(AlertDelivery::Dependencies{
         .book = book,
         .notifications = std::make_shared<DesktopNotifications>(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/run_options.h"
+#include "platform/single_instance.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -28,6 +29,12 @@ public:
     AppStartup(const AppStartup&) = delete;
     AppStartup& operator=(const AppStartup&) = delete;
 
+    // The first step, before start() and before anything is written: whether this is the one
+    // window program of the session. On handedOver the running one was asked to show its window,
+    // on refused (no bus, its lock held) nothing could be; either way this start ends, quietly.
+    // The name or lock is held until this object is destroyed.
+    [[nodiscard]] SingleInstance::Claim claimInstance();
+
     // False, with what went wrong, when the program cannot run: the log file cannot be made, the
     // preferences store cannot be opened or the root interface does not load.
     [[nodiscard]] bool start(QString* problem);
@@ -42,6 +49,13 @@ private:
     void onWindowCreated(QQuickWindow* window);
     // Reads the alerts and starts telling their firings; after the first frame.
     void startAlerts();
+    // What waits for the first frame (or, started into the tray, for the end of start-up):
+    // the alerts, the price history and the tray item. Runs once.
+    void afterFirstFrame();
+    void publishTrayItem();
+    // Started with --hidden: stays hidden once a tray has taken the item, else shows.
+    void startIntoTray();
+    void showWindowAtLast();
 
     RunOptions m_options;
     QElapsedTimer m_sinceMain;
@@ -53,4 +67,6 @@ private:
     std::unique_ptr<AlertDelivery> m_alertDelivery;
     QQuickWindow* m_window = nullptr;
     int m_localeListener = -1;
+    std::unique_ptr<SingleInstance> m_instance;
+    bool m_afterFirstFrameDone = false;
 };

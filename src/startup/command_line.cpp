@@ -38,6 +38,12 @@ Files:
                                              hourly for a year, daily after
   $XDG_DATA_HOME/Zolvek/holdings.json        the holdings of the My money page
   $XDG_DATA_HOME/Zolvek/alerts.json          the price alerts and where they stand
+  $XDG_DATA_HOME/Zolvek/zolvek.lock          one program at a time when there is no
+                                             session bus
+  $XDG_CONFIG_HOME/autostart/app.zolvek.Zolvek.desktop
+                                             "Start with the session": starts zolvek --hidden
+
+One window program runs per session: a second start raises its window and exits with 0.
 )"_s;
 
 CommandLine answer(CommandLine::Action action, QString text) {
@@ -105,8 +111,11 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         u"alerts"_s,
         u"With --print: the price alerts, each rule in words and where it stands (as JSON: in "
         u"plain fields); the file is only read, and the service only names the rows."_s);
-    parser.addOptions(
-        {print, currency, symbols, lang, json, candles, history, since, convert, holdings, alerts});
+    const QCommandLineOption hidden(
+        u"hidden"_s, u"Start without showing the window when a tray item can be shown (as the "
+                     u"session's autostart entry does); without a tray, the window shows."_s);
+    parser.addOptions({hidden, print, currency, symbols, lang, json, candles, history, since,
+                       convert, holdings, alerts});
 
     QCommandLineOption reverse(u"reverse"_s);
     reverse.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -140,8 +149,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                           u"zolvek: --currency, --symbols, --lang, --json, --candles, --history, "
                           u"--since, --convert, --holdings and --alerts need --print.\n\n"_s +
                               usage);
-        return {};
+        CommandLine run;
+        run.hidden = parser.isSet(hidden);
+        return run;
     }
+    if (parser.isSet(hidden))
+        return answer(
+            Action::UsageError,
+            u"zolvek: --hidden starts the window program; it goes without --print.\n\n"_s + usage);
     if (parser.isSet(since) && !parser.isSet(history))
         return answer(Action::UsageError, u"zolvek: --since needs --history.\n\n"_s + usage);
     if (parser.isSet(history) && (parser.isSet(candles) || parser.isSet(symbols))) {

@@ -22,6 +22,8 @@ struct CommandLine {
     // error.
     QString text;
     PrintOptions print;
+    // --hidden: the window program starts in the tray where there is one.
+    bool hidden = false;
     // The usage text, for the print mode's own usage errors.
     QString usage;
 

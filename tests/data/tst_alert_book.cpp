@@ -111,6 +111,39 @@ private Q_SLOTS:
         QCOMPARE(await(book.judge(answer(4, 101))).size(), 1);
     }
 
+    void pausingEveryRuleKeepsEachRulesOwnPause() {
+        const QString path = m_dir->filePath(u"all.json"_s);
+        AlertBook book(std::make_unique<AlertRuleStore>(path), nullptr);
+        QSignalSpy fired(&book, &AlertBook::fired);
+        QVERIFY(await(book.judge(answer(0, 99))).isEmpty());
+        QVERIFY(await(book.put(above(u"a"_s, 100))));
+        QVERIFY(await(book.put(above(u"b"_s, 100))));
+        QVERIFY(await(book.setPaused(u"b"_s, true)));
+
+        QVERIFY(await(book.setAllPaused(true)));
+        QVERIFY(book.allPaused());
+        // Crossing while everything is paused: nothing fires, and the rule does not keep it
+        // for later.
+        QVERIFY(await(book.judge(answer(1, 105))).isEmpty());
+        QVERIFY(await(book.setAllPaused(false)));
+        QCOMPARE(statusOf(*book.find(u"a"_s)), AlertStatus::waitingForReturn);
+        // The rule paused on its own stays paused.
+        QCOMPARE(statusOf(*book.find(u"b"_s)), AlertStatus::paused);
+        QVERIFY(await(book.judge(answer(2, 106))).isEmpty());
+        QVERIFY(await(book.judge(answer(3, 99))).isEmpty());
+        const QList<AlertFiring> after = await(book.judge(answer(4, 101)));
+        QCOMPARE(after.size(), 1);
+        QCOMPARE(after[0].ruleId, u"a"_s);
+        QCOMPARE(fired.size(), 1);
+
+        // Resumed below the line, a rule is armed at once.
+        QVERIFY(await(book.setAllPaused(true)));
+        QVERIFY(await(book.judge(answer(5, 98))).isEmpty());
+        QVERIFY(await(book.setAllPaused(false)));
+        QCOMPARE(statusOf(*book.find(u"a"_s)), AlertStatus::armed);
+        QCOMPARE(await(book.judge(answer(6, 102))).size(), 1);
+    }
+
     void keptAndOldBoardsChangeNothing() {
         const QString path = m_dir->filePath(u"k.json"_s);
         AlertBook book(std::make_unique<AlertRuleStore>(path), nullptr);

@@ -5,6 +5,8 @@
 #include "platform/navigator.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -18,7 +20,11 @@ const QByteArray token = "e2e-running-program-token";
 } // namespace
 
 RunningProgram::RunningProgram(QStringList serviceArguments)
-    : m_serviceArguments(std::move(serviceArguments)) {}
+    : m_serviceArguments(std::move(serviceArguments)) {
+    m_options.splashDelay = std::chrono::milliseconds(200);
+    // No refresh during a test: what changes on screen comes from the test's own steps.
+    m_options.refreshPeriod = std::chrono::hours(1);
+}
 
 RunningProgram::~RunningProgram() {
     m_startup.reset();
@@ -48,6 +54,12 @@ bool RunningProgram::startService(QString* error) {
     qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
     qunsetenv("XDG_CACHE_HOME");
     qunsetenv("XDG_DOCUMENTS_DIR");
+    // A runtime folder of its own (the lock of a start without a bus is not there, but what
+    // finds the desktop's bus by it is).
+    const QString runtime = m_home.filePath(u"runtime"_s);
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
 
     QStringList arguments = DemoServiceProcess::deterministicArguments();
     arguments << u"--token"_s << QString::fromLatin1(token) << u"--quiet"_s << m_serviceArguments;
@@ -72,14 +84,16 @@ bool RunningProgram::restartWithTheServiceDown(QString* error) {
 
 bool RunningProgram::startProgram(QString* error, Until until) {
     m_rowsWhileLoading = false;
-    RunOptions options;
-    options.splashDelay = std::chrono::milliseconds(200);
-    // No refresh during a test: what changes on screen comes from the test's own steps.
-    options.refreshPeriod = std::chrono::hours(1);
-    m_startup = std::make_unique<AppStartup>(options);
+    m_startup = std::make_unique<AppStartup>(m_options);
+    // As main() does, first: the test's own bus or data folder, never shared with another.
+    if (const SingleInstance::Claim claim = m_startup->claimInstance();
+        claim != SingleInstance::Claim::first && claim != SingleInstance::Claim::firstWithoutBus) {
+        *error = u"another Zolvek holds the instance"_s;
+        return false;
+    }
     if (!m_startup->start(error))
         return false;
-    if (!QTest::qWaitForWindowExposed(window())) {
+    if (!m_options.hidden && !QTest::qWaitForWindowExposed(window())) {
         *error = u"the window was never shown"_s;
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/run_options.h"
 #include "demo_service_process.h"
 #include "startup/app_startup.h"
 
@@ -36,6 +37,9 @@ public:
 
     // The program's XDG_DATA_HOME (its price history below it), there before start().
     [[nodiscard]] QString dataHome() const { return m_home.filePath(QStringLiteral("data")); }
+    [[nodiscard]] QString home() const { return m_home.path(); }
+    // What the program is started with; change it before start().
+    [[nodiscard]] RunOptions& runOptions() { return m_options; }
     [[nodiscard]] DemoServiceProcess& service() const { return *m_service; }
     [[nodiscard]] QQuickWindow* window() const;
     [[nodiscard]] CurrencyBoardPageController* board() const;
@@ -50,6 +54,7 @@ private:
 
     QTemporaryDir m_home;
     QStringList m_serviceArguments;
+    RunOptions m_options;
     std::unique_ptr<DemoServiceProcess> m_service;
     std::unique_ptr<AppStartup> m_startup;
     bool m_rowsWhileLoading = false;

@@ -353,10 +353,11 @@ void TestKeyboardAndReader::tabVisitsEveryControlOnceAndComesBack_data() {
     QTest::addRow("board") << Place::Board
                            << QStringList{u"boardList"_s, u"addButton"_s, u"leadingButton"_s};
     QTest::addRow("menu") << Place::Menu
-                          << QStringList{u"languageField"_s,  u"currencyField"_s,
-                                         u"alertsEntry"_s,    u"compactBoardEntry"_s,
-                                         u"aboutUsEntry"_s,   u"termsAndConditionsEntry"_s,
-                                         u"contactUsEntry"_s, u"forgetHistoryEntry"_s,
+                          << QStringList{u"languageField"_s,         u"currencyField"_s,
+                                         u"alertsEntry"_s,           u"compactBoardEntry"_s,
+                                         u"aboutUsEntry"_s,          u"termsAndConditionsEntry"_s,
+                                         u"contactUsEntry"_s,        u"forgetHistoryEntry"_s,
+                                         u"startWithSessionEntry"_s, u"quitEntry"_s,
                                          u"closeMenuButton"_s};
     QTest::addRow("sheet") << Place::Sheet
                            << QStringList{u"sheetList"_s, u"customButtonControl"_s,

@@ -13,10 +13,26 @@ namespace {
 
 // Keys whose text in a language is the English text itself ("Zolvek", "Euro" in German).
 const QSet<QString> sharedWithEnglish{
-    u"de/appTitle"_s,         u"de/currencyToman"_s,  u"de/currencyDollar"_s, u"de/currencyEuro"_s,
-    u"de/currencyAed"_s,      u"de/currencyTether"_s, u"tr/appTitle"_s,       u"tr/currencyToman"_s,
-    u"tr/currencyEuro"_s,     u"tr/currencyTether"_s, u"de/chartUnit"_s,      u"tr/chartRange1y"_s,
+    u"de/appTitle"_s,
+    u"de/currencyToman"_s,
+    u"de/currencyDollar"_s,
+    u"de/currencyEuro"_s,
+    u"de/currencyAed"_s,
+    u"de/currencyTether"_s,
+    u"tr/appTitle"_s,
+    u"tr/currencyToman"_s,
+    u"tr/currencyEuro"_s,
+    u"tr/currencyTether"_s,
+    u"de/chartUnit"_s,
+    u"tr/chartRange1y"_s,
     u"de/dayChangePercent"_s,
+    // a row and its price in the tray's tooltip: punctuation alone
+    u"fa/trayRowPrice"_s,
+    u"ar/trayRowPrice"_s,
+    u"ur/trayRowPrice"_s,
+    u"ps/trayRowPrice"_s,
+    u"de/trayRowPrice"_s,
+    u"tr/trayRowPrice"_s,
 };
 
 const QStringList rightToLeft{u"fa"_s, u"ar"_s, u"ur"_s, u"ps"_s};
@@ -37,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         const AppLocalizations catalogue(code);
         const AppLocalizations english(u"en"_s);
-        QCOMPARE(AppLocalizations::messageIds().size(), 139);
+        QCOMPARE(AppLocalizations::messageIds().size(), 146);
         for (const QString& id : AppLocalizations::messageIds()) {
             const QString text = catalogue.text(id);
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable(code + u'/' + id));

@@ -90,6 +90,12 @@ private Q_SLOTS:
                "--convert, --holdings and --alerts need --print."_s;
         QTest::addRow("--help tells of the alerts and their file")
             << QStringList{u"--help"_s} << 0 << u"$XDG_DATA_HOME/Zolvek/alerts.json"_s << QString();
+        QTest::addRow("--help tells of --hidden and the autostart entry")
+            << QStringList{u"--help"_s} << 0
+            << u"$XDG_CONFIG_HOME/autostart/app.zolvek.Zolvek.desktop"_s << QString();
+        QTest::addRow("--hidden with --print")
+            << QStringList{u"--print"_s, u"--hidden"_s} << 2 << QString()
+            << u"zolvek: --hidden starts the window program; it goes without --print."_s;
         QTest::addRow("--convert with a third argument")
             << QStringList{u"--print"_s, u"--convert"_s, u"1"_s, u"USD"_s, u"EUR"_s, u"TMN"_s} << 2
             << QString() << u"zolvek: --convert AMOUNT needs FROM and TO after it."_s;
@@ -126,6 +132,14 @@ private Q_SLOTS:
             const CommandLine command = CommandLine::parse(arguments);
             QVERIFY2(command.action == CommandLine::Action::Run, qPrintable(command.text));
         }
+    }
+
+    void hiddenStartsTheWindowProgramHidden() {
+        const CommandLine hidden = CommandLine::parse({u"zolvek"_s, u"--hidden"_s});
+        QVERIFY2(hidden.action == CommandLine::Action::Run, qPrintable(hidden.text));
+        QVERIFY(hidden.hidden);
+        QVERIFY(!CommandLine::parse({u"zolvek"_s}).hidden);
+        QVERIFY(CommandLine::parse({u"zolvek"_s, u"--help"_s}).text.contains(u"--hidden"_s));
     }
 };
 

@@ -15,4 +15,6 @@ inline constexpr auto savedCurrencies = "saved_currencies";
 inline constexpr auto pinnedCurrencies = "pinned_currencies";
 // Where the compact board stood and how large it was, as a rectangle in screen coordinates.
 inline constexpr auto compactBoardGeometry = "compact_board_geometry";
+// Every price alert paused at once from the tray, beside each rule's own pause.
+inline constexpr auto alertsPaused = "alerts_paused";
 } // namespace PreferenceKeys

@@ -19,6 +19,9 @@ struct RunOptions {
     bool reportBoardTiming = false;
     // ZOLVEK_REFRESH_PERIOD_MS: the board's and the chart's refresh period.
     std::chrono::milliseconds refreshPeriod = productRefreshPeriod;
+    // zolvek --hidden (the session's autostart entry): the window stays hidden while a tray
+    // item can be shown; without one it shows as always.
+    bool hidden = false;
     // Not from the environment: tests that start the program many times shorten the splash.
     std::chrono::milliseconds splashDelay = productSplashDelay;
 

@@ -65,10 +65,32 @@ QCoro::Task<bool> AlertBook::setPaused(QString id, bool paused) {
     return save();
 }
 
+QCoro::Task<bool> AlertBook::setAllPaused(bool paused) {
+    if (m_allPaused == paused)
+        co_return true;
+    m_allPaused = paused;
+    Q_EMIT allPausedChanged(paused);
+    if (paused)
+        co_return true;
+    for (AlertRule& rule : m_rules) {
+        if (rule.paused)
+            continue;
+        if (m_latest)
+            AlertJudge::arm(rule, *m_latest);
+        else
+            rule.state.armed.reset();
+    }
+    Q_EMIT rulesChanged();
+    co_return co_await save();
+}
+
 QCoro::Task<QList<AlertFiring>> AlertBook::judge(AlertAnswer answer) {
     if (!answer.live || answer.pricesOld)
         co_return QList<AlertFiring>();
     m_latest = answer;
+    // Kept all the same, so that resuming arms the rules by the latest price.
+    if (m_allPaused)
+        co_return QList<AlertFiring>();
 
     // The recorded prices the move rules measure against, read only when a move rule needs them.
     AlertReferences references;

@@ -43,12 +43,18 @@ public:
     // A resumed rule is armed anew by the side the price is on: what happened while it was
     // paused never fires.
     QCoro::Task<bool> setPaused(QString id, bool paused);
+    // Every rule at once, beside each rule's own pause (which it leaves as it is): nothing is
+    // judged while all are paused, and on resuming each rule not paused on its own is armed anew
+    // by the side the price is on, so that nothing that happened meanwhile fires.
+    QCoro::Task<bool> setAllPaused(bool paused);
+    [[nodiscard]] bool allPaused() const { return m_allPaused; }
 
     // Judges the rules on one board answer and saves what changed; the firings in order.
     QCoro::Task<QList<AlertFiring>> judge(AlertAnswer answer);
 
 Q_SIGNALS:
     void rulesChanged();
+    void allPausedChanged(bool paused);
     void fired(const AlertFiring& firing);
 
 private:
@@ -59,4 +65,5 @@ private:
     QList<AlertRule> m_rules;
     AlertJudge m_judge;
     std::optional<AlertAnswer> m_latest; // the last live answer, to arm new rules by
+    bool m_allPaused = false;
 };

@@ -592,5 +592,33 @@
         <source>No prices yet</source>
         <translation>لا أسعار بعد</translation>
     </message>
+    <message id="trayOpen">
+        <source>Open Zolvek</source>
+        <translation>فتح زولوک</translation>
+    </message>
+    <message id="pauseAlerts">
+        <source>Pause alerts</source>
+        <translation>إيقاف التنبيهات مؤقتًا</translation>
+    </message>
+    <message id="resumeAlerts">
+        <source>Resume alerts</source>
+        <translation>استئناف التنبيهات</translation>
+    </message>
+    <message id="quit">
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message id="startWithSession">
+        <source>Start with the session</source>
+        <translation>التشغيل مع بدء الجلسة</translation>
+    </message>
+    <message id="startWithSessionFailed">
+        <source>Starting with the session could not be changed</source>
+        <translation>تعذّر تغيير التشغيل مع بدء الجلسة</translation>
+    </message>
+    <message id="trayRowPrice">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -580,5 +580,33 @@
         <source>No prices yet</source>
         <translation>Noch keine Preise</translation>
     </message>
+    <message id="trayOpen">
+        <source>Open Zolvek</source>
+        <translation>Zolvek öffnen</translation>
+    </message>
+    <message id="pauseAlerts">
+        <source>Pause alerts</source>
+        <translation>Alarme anhalten</translation>
+    </message>
+    <message id="resumeAlerts">
+        <source>Resume alerts</source>
+        <translation>Alarme fortsetzen</translation>
+    </message>
+    <message id="quit">
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="startWithSession">
+        <source>Start with the session</source>
+        <translation>Mit der Sitzung starten</translation>
+    </message>
+    <message id="startWithSessionFailed">
+        <source>Starting with the session could not be changed</source>
+        <translation>Der Start mit der Sitzung konnte nicht geändert werden</translation>
+    </message>
+    <message id="trayRowPrice">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

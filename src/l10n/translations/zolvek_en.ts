@@ -580,5 +580,33 @@
         <source>No prices yet</source>
         <translation>No prices yet</translation>
     </message>
+    <message id="trayOpen">
+        <source>Open Zolvek</source>
+        <translation>Open Zolvek</translation>
+    </message>
+    <message id="pauseAlerts">
+        <source>Pause alerts</source>
+        <translation>Pause alerts</translation>
+    </message>
+    <message id="resumeAlerts">
+        <source>Resume alerts</source>
+        <translation>Resume alerts</translation>
+    </message>
+    <message id="quit">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="startWithSession">
+        <source>Start with the session</source>
+        <translation>Start with the session</translation>
+    </message>
+    <message id="startWithSessionFailed">
+        <source>Starting with the session could not be changed</source>
+        <translation>Starting with the session could not be changed</translation>
+    </message>
+    <message id="trayRowPrice">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

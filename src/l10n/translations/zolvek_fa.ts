@@ -577,5 +577,33 @@
         <source>No prices yet</source>
         <translation>هنوز قیمتی نیامده است</translation>
     </message>
+    <message id="trayOpen">
+        <source>Open Zolvek</source>
+        <translation>باز کردن زولوک</translation>
+    </message>
+    <message id="pauseAlerts">
+        <source>Pause alerts</source>
+        <translation>توقف هشدارها</translation>
+    </message>
+    <message id="resumeAlerts">
+        <source>Resume alerts</source>
+        <translation>ادامهٔ هشدارها</translation>
+    </message>
+    <message id="quit">
+        <source>Quit</source>
+        <translation>خروج</translation>
+    </message>
+    <message id="startWithSession">
+        <source>Start with the session</source>
+        <translation>اجرا همراه با ورود به سیستم</translation>
+    </message>
+    <message id="startWithSessionFailed">
+        <source>Starting with the session could not be changed</source>
+        <translation>اجرا همراه با ورود به سیستم تغییر نکرد</translation>
+    </message>
+    <message id="trayRowPrice">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -580,5 +580,33 @@
         <source>No prices yet</source>
         <translation>تر اوسه بیې نشته</translation>
     </message>
+    <message id="trayOpen">
+        <source>Open Zolvek</source>
+        <translation>زولوک پرانیستل</translation>
+    </message>
+    <message id="pauseAlerts">
+        <source>Pause alerts</source>
+        <translation>خبرتیاوې ودرول</translation>
+    </message>
+    <message id="resumeAlerts">
+        <source>Resume alerts</source>
+        <translation>خبرتیاوې بیا پیلول</translation>
+    </message>
+    <message id="quit">
+        <source>Quit</source>
+        <translation>وتل</translation>
+    </message>
+    <message id="startWithSession">
+        <source>Start with the session</source>
+        <translation>د ناستې سره پیلول</translation>
+    </message>
+    <message id="startWithSessionFailed">
+        <source>Starting with the session could not be changed</source>
+        <translation>د ناستې سره پیلول بدل نه شول</translation>
+    </message>
+    <message id="trayRowPrice">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -577,5 +577,33 @@
         <source>No prices yet</source>
         <translation>Henüz fiyat yok</translation>
     </message>
+    <message id="trayOpen">
+        <source>Open Zolvek</source>
+        <translation>Zolvek'i aç</translation>
+    </message>
+    <message id="pauseAlerts">
+        <source>Pause alerts</source>
+        <translation>Uyarıları duraklat</translation>
+    </message>
+    <message id="resumeAlerts">
+        <source>Resume alerts</source>
+        <translation>Uyarıları sürdür</translation>
+    </message>
+    <message id="quit">
+        <source>Quit</source>
+        <translation>Çık</translation>
+    </message>
+    <message id="startWithSession">
+        <source>Start with the session</source>
+        <translation>Oturumla birlikte başlat</translation>
+    </message>
+    <message id="startWithSessionFailed">
+        <source>Starting with the session could not be changed</source>
+        <translation>Oturumla birlikte başlatma değiştirilemedi</translation>
+    </message>
+    <message id="trayRowPrice">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

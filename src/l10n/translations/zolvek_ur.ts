@@ -580,5 +580,33 @@
         <source>No prices yet</source>
         <translation>ابھی کوئی قیمت نہیں</translation>
     </message>
+    <message id="trayOpen">
+        <source>Open Zolvek</source>
+        <translation>زولوک کھولیں</translation>
+    </message>
+    <message id="pauseAlerts">
+        <source>Pause alerts</source>
+        <translation>الرٹس روکیں</translation>
+    </message>
+    <message id="resumeAlerts">
+        <source>Resume alerts</source>
+        <translation>الرٹس دوبارہ شروع کریں</translation>
+    </message>
+    <message id="quit">
+        <source>Quit</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message id="startWithSession">
+        <source>Start with the session</source>
+        <translation>سیشن کے ساتھ شروع کریں</translation>
+    </message>
+    <message id="startWithSessionFailed">
+        <source>Starting with the session could not be changed</source>
+        <translation>سیشن کے ساتھ شروع ہونا تبدیل نہیں ہو سکا</translation>
+    </message>
+    <message id="trayRowPrice">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -10,8 +10,14 @@ ItemDelegate {
     // The glyph's name (see IconGlyph).
     property string iconName
     property string label
+    // An entry that switches something on and off shows a switch at its end and is read as
+    // checkable; it stays bound to what it shows, the click handler changes that.
+    property bool showsSwitch: false
+    property bool switchedOn: false
 
     Accessible.name: entry.label
+    Accessible.checkable: entry.showsSwitch
+    Accessible.checked: entry.showsSwitch && entry.switchedOn
     focusPolicy: Qt.StrongFocus
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
@@ -37,6 +43,17 @@ ItemDelegate {
             font.pixelSize: AppDimens.fontSize16
             elide: Text.ElideRight
             Layout.fillWidth: true
+        }
+        Switch {
+            objectName: "entrySwitch"
+            visible: entry.showsSwitch
+            checked: entry.switchedOn
+            // Only shows the state: the entry takes the clicks and the keyboard.
+            checkable: false
+            focusPolicy: Qt.NoFocus
+            // Named like its entry, which is what a screen reader reaches by the keyboard.
+            Accessible.name: entry.label
+            onClicked: entry.clicked()
         }
     }
 }

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Zolvek.Core
 
 // The board page's side menu, as wide as the page: language and display-currency selectors,
-// the entries that open the Alerts, About, Terms and Contact pages, the entry that forgets the price
-// history (after a confirmation), and the application's name and version. It slides in from the side of the app bar's menu button and stays open below pages
+// the entries that open the Alerts, About, Terms and Contact pages and the compact board, the entry
+// that forgets the price history (after a confirmation), "Start with the session", Quit, and the
+// application's name and version. It slides in from the side of the app bar's menu button and stays open below pages
 // opened from it, so it is still open after going back.
 Item {
     id: menu
@@ -269,6 +270,25 @@ Item {
                             font.pixelSize: AppDimens.fontSize14
                             wrapMode: Text.Wrap
                             Layout.fillWidth: true
+                        }
+                        MenuDivider {}
+                        MenuEntry {
+                            objectName: "startWithSessionEntry"
+                            iconName: "logo"
+                            label: L10n.startWithSession
+                            showsSwitch: true
+                            switchedOn: TrayPresence.startsWithSession
+                            Layout.fillWidth: true
+                            onClicked: TrayPresence.setStartsWithSession(
+                                           !TrayPresence.startsWithSession)
+                        }
+                        MenuDivider {}
+                        MenuEntry {
+                            objectName: "quitEntry"
+                            iconName: "close"
+                            label: L10n.quit
+                            Layout.fillWidth: true
+                            onClicked: TrayPresence.quit()
                         }
                     }
                 }

@@ -30,7 +30,9 @@ Item {
         to: shapes.width
         duration: placeholder.period
         loops: Animation.Infinite
-        running: placeholder.visible
+        // Not in a window closed into the tray: nothing would draw it.
+        running: placeholder.visible && placeholder.Window.window !== null
+                 && placeholder.Window.window.visible
     }
 
     Rectangle {
