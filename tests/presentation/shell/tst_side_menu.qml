@@ -230,7 +230,9 @@ TestCase {
         verify(!findChild(board, "historyUnavailableLine").visible)
 
         const dialog = findChild(board, "forgetHistoryDialog")
-        mouseClick(entry)
+        // The menu's later entries lie below its fold: reached from the keyboard.
+        entry.forceActiveFocus()
+        keyClick(Qt.Key_Return)
         tryCompare(dialog, "opened", true)
         compare(dialog.title, "Forget the price history?")
         compare(findChild(board, "forgetHistoryDetail").text, L10n.forgetHistoryDetail)
