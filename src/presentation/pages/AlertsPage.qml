@@ -39,6 +39,16 @@ AppScaffold {
         return null
     }
 
+    // The rules' cards made only after the page came up: it opens on the first one then,
+    // unless the keyboard has already moved on within the page.
+    on_FirstRuleChanged: {
+        if (!page._firstRule || page.StackView.status !== StackView.Active)
+            return
+        const focused = page.Window.window ? page.Window.window.activeFocusItem : null
+        if (!focused || !page._isInside(focused, page))
+            page._firstRule.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     // A card removed: the first is looked for once the list has settled.
     Timer {
         id: findFirstRuleSoon
