@@ -100,6 +100,8 @@ def main():
     expect("down3", "the third row", heard("down3", row[2]))
     expect("up1", "the second row again", heard("up1", row[1]))
     expect("detail", "the opened row's name and prices", heard("detail", row[1]))
+    expect("alertme", "the detail page's \"Alert me\" button",
+           heard("alertme", f"{texts['alertMe']} push button"))
     expect("share", "the copy button with the entry's prices",
            heard("share", rows[1]["title"]) and heard("share", texts["high"]))
     expect("copy", "the copy notice", heard("copy", f"notification {texts['copiedToClipboard']}"))

@@ -112,6 +112,7 @@ step down2;     key Down
 step down3;     key Down
 step up1;       key Up
 step detail;    PAUSE=1.5 key Return
+step alertme;   key Tab
 step share;     key Tab
 step copy;      PAUSE=1 key Return
 step back;      PAUSE=1.5 key Escape
