@@ -23,6 +23,13 @@ AppScaffold {
     showBackButton: true
     title: page.controller.isNew ? L10n.alertNew : L10n.alertEditTitle
     initialFocusItem: rowChoice.field
+
+    // Qt 6.4 crashes when a combo box's entries are destroyed along with their page while a
+    // screen reader is attached: the lists are emptied first, once the page has left the stack.
+    StackView.onRemoved: {
+        for (const choice of [rowChoice, kindChoice, fieldChoice, directionChoice, windowChoice])
+            choice.choices = null
+    }
     scrollView: flickable
 
     // A caption above a drop-down of texts; the control is named by its caption, and the entry
@@ -171,6 +178,8 @@ AppScaffold {
             }
 
             Choice {
+                id: kindChoice
+
                 objectName: "kindChoice"
                 label: L10n.alertKind
                 choices: [L10n.alertKindAbove, L10n.alertKindBelow, L10n.alertKindMove]
@@ -180,6 +189,8 @@ AppScaffold {
             }
 
             Choice {
+                id: fieldChoice
+
                 objectName: "fieldChoice"
                 visible: page.controller.rowRegistered
                 label: L10n.alertField
@@ -220,6 +231,8 @@ AppScaffold {
             }
 
             Choice {
+                id: directionChoice
+
                 objectName: "directionChoice"
                 visible: page.moveRule
                 label: L10n.alertDirection
@@ -231,6 +244,8 @@ AppScaffold {
             }
 
             Choice {
+                id: windowChoice
+
                 objectName: "windowChoice"
                 visible: page.moveRule
                 label: L10n.alertWindow
