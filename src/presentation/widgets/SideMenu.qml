@@ -107,10 +107,15 @@ Item {
         objectName: "sideMenuPanel"
         width: menu.width
         height: menu.height
-        x: menu.opened ? 0 : (menu.fromRight ? menu.width : -menu.width)
+        // How far the panel is out, 0 to 1. The slide animates this, not the panel's place: a
+        // change of direction while the menu is closed (a right-to-left language chosen) moves
+        // the hidden panel to its other side at once, never across the page.
+        property real shown: menu.opened ? 1 : 0
+
+        x: (1 - panel.shown) * (menu.fromRight ? menu.width : -menu.width)
         color: AppThemes.drawerBackground
 
-        Behavior on x {
+        Behavior on shown {
             NumberAnimation {
                 id: slide
                 duration: 250
