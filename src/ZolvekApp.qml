@@ -21,7 +21,8 @@ ApplicationWindow {
     property bool compactBoardAsked: false
 
     function openCompactBoard() {
-        if (!root.firstFrameOut) {
+        // Started into the tray, start-up has ended without a frame of this window.
+        if (!root.firstFrameOut && root.visible) {
             root.compactBoardAsked = true
             return
         }

@@ -70,38 +70,43 @@ private Q_SLOTS:
                     .contains(item));
         QCOMPARE(itemProperty(item, u"IconName"_s).toString(), u"app.zolvek.Zolvek"_s);
 
-        // The first three rows of the board, each as the board shows its price, then the age
-        // line.
-        QTRY_VERIFY_WITH_TIMEOUT(toolTipShowsTheBoard(item), 10'000);
+        // None pinned: the first three rows of the board, each as the board shows its price,
+        // then the age line.
+        CurrencyBoardPageController* board = m_program->board();
+        QTRY_VERIFY_WITH_TIMEOUT(toolTipShows(item, firstSymbols(3)), 10'000);
         QCOMPARE(toolTip(item).title, u"Zolvek"_s);
         // A change of display currency reaches it.
-        m_program->board()->onCurrencyChanged(CurrencyConvertorType::toman);
-        QTRY_VERIFY_WITH_TIMEOUT(toolTipShowsTheBoard(item), 10'000);
+        board->onCurrencyChanged(CurrencyConvertorType::toman);
+        QTRY_VERIFY_WITH_TIMEOUT(toolTipShows(item, firstSymbols(3)), 10'000);
         QVERIFY2(toolTip(item).text.contains(texts().currencyToman()),
                  qPrintable(toolTip(item).text));
+        // The rows pinned in the sheet, as soon as they are chosen: two of them, in board order.
+        const QStringList rows = firstSymbols(5);
+        board->savePinnedSymbols({rows.at(4), rows.at(1)});
+        QTRY_VERIFY_WITH_TIMEOUT(toolTipShows(item, {rows.at(1), rows.at(4)}), 10'000);
 
-        QCOMPARE(menuLabels(item),
-                 (QStringList{texts().trayOpen(), texts().pauseAlerts(), texts().quit()}));
+        QCOMPARE(menuLabels(item), (QStringList{texts().trayOpen(), texts().compactBoard(),
+                                                texts().pauseAlerts(), texts().quit()}));
         QCOMPARE(menuProperty(item, u"TextDirection"_s).toString(), u"ltr"_s);
 
         // Pause alerts: every rule, kept in the preferences; the menu then offers to resume.
         const std::shared_ptr<AlertBook> book = serviceRegistry().get<AlertBook>();
         const std::shared_ptr<QSettings> preferences = serviceRegistry().get<QSettings>();
-        click(item, 2);
+        click(item, 3);
         QTRY_VERIFY(book->allPaused());
         QCOMPARE(preferences->value(u"alerts_paused"_s).toBool(), true);
-        QTRY_COMPARE(menuLabels(item).value(1), texts().resumeAlerts());
-        click(item, 2);
+        QTRY_COMPARE(menuLabels(item).value(2), texts().resumeAlerts());
+        click(item, 3);
         QTRY_VERIFY(!book->allPaused());
         QCOMPARE(preferences->value(u"alerts_paused"_s).toBool(), false);
-        QTRY_COMPARE(menuLabels(item).value(1), texts().pauseAlerts());
+        QTRY_COMPARE(menuLabels(item).value(2), texts().pauseAlerts());
 
         // In Persian: its texts, its digits and its direction.
         ControllerRegistry::instance().find<ZolvekAppController>()->changeLocale(u"fa"_s);
         QTRY_COMPARE(menuLabels(item).value(0), texts().trayOpen());
         QCOMPARE(texts().trayOpen(), u"باز کردن زولوک"_s);
         QCOMPARE(menuProperty(item, u"TextDirection"_s).toString(), u"rtl"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(toolTipShowsTheBoard(item), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(toolTipShows(item, {rows.at(1), rows.at(4)}), 10'000);
         QVERIFY2(toolTip(item).text.contains(u'۰') || toolTip(item).text.contains(u'۱'),
                  qPrintable(toolTip(item).text));
     }
@@ -252,10 +257,48 @@ private Q_SLOTS:
     }
 
     // Last: these run the event loop until the program quits.
+    void theCompactBoardFromTheTrayWhileTheWindowIsClosed() {
+        startWatcher();
+        QVERIFY(startProgram());
+        QTRY_VERIFY_WITH_TIMEOUT(TrayPresence::instance().trayShown(), 10'000);
+        const QString item = TrayPresence::instance().trayItem()->serviceName();
+        QQuickWindow* window = m_program->window();
+        window->close();
+        QVERIFY(!window->isVisible());
+
+        // Opened from the tray's menu, the window staying in the tray.
+        click(item, 2);
+        QQuickWindow* compact = nullptr;
+        QTRY_VERIFY((compact = compactBoard()) && compact->isVisible());
+        QVERIFY(!window->isVisible());
+
+        // Closed, the last window shown: the program goes on, in the tray.
+        QTimer stillRunning;
+        stillRunning.setSingleShot(true);
+        connect(&stillRunning, &QTimer::timeout, qApp,
+                [] { QCoreApplication::exit(refreshedStatus); });
+        QCOMPARE(runUntilQuit([&stillRunning, compact] {
+                     compact->close();
+                     stillRunning.start(1500);
+                 }),
+                 refreshedStatus);
+        QVERIFY(!compact->isVisible());
+        QVERIFY(TrayPresence::instance().trayShown());
+    }
+
     void withoutATrayClosingQuits() {
         QVERIFY(!m_client.interface()->isServiceRegistered(watcherService));
         QVERIFY(startProgram());
         QQuickWindow* window = m_program->window();
+        QCOMPARE(runUntilQuit([window] { window->close(); }), 0);
+
+        // The compact board open too: closing the window still ends the program.
+        QVERIFY(startProgram());
+        window = m_program->window();
+        QTRY_VERIFY(window->isExposed());
+        ControllerRegistry::instance().find<ZolvekAppController>()->openCompactBoard();
+        QQuickWindow* compact = nullptr;
+        QTRY_VERIFY((compact = compactBoard()) && compact->isVisible());
         QCOMPARE(runUntilQuit([window] { window->close(); }), 0);
     }
 
@@ -279,7 +322,7 @@ private Q_SLOTS:
                 runUntilQuit([this, item] {
                     QDBusMessage event = QDBusMessage::createMethodCall(
                         item, u"/MenuBar"_s, u"com.canonical.dbusmenu"_s, u"Event"_s);
-                    event.setArguments({3, u"clicked"_s, QVariant::fromValue(QDBusVariant(0)), 0u});
+                    event.setArguments({4, u"clicked"_s, QVariant::fromValue(QDBusVariant(0)), 0u});
                     m_client.asyncCall(event);
                 }),
                 0);
@@ -316,16 +359,30 @@ private:
         return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
     }
 
-    // Each of the first three rows shown, by its name and as the board writes its price, and
-    // the age line last.
-    bool toolTipShowsTheBoard(const QString& item) {
+    // The symbols of the board's first rows.
+    [[nodiscard]] QStringList firstSymbols(int count) const {
+        QStringList symbols;
+        for (const CurrenciesBoardResponse& row : m_program->board()->displayCurrencies())
+            symbols.append(row.symbol().value_or(QString()));
+        return symbols.mid(0, count);
+    }
+
+    [[nodiscard]] QQuickWindow* compactBoard() const {
+        return qobject_cast<QQuickWindow*>(
+            m_program->window()->property("compactBoard").value<QObject*>());
+    }
+
+    // Those rows in that order, each by its name and as the board writes its price, and the
+    // age line last.
+    bool toolTipShows(const QString& item, const QStringList& symbols) {
         CurrencyBoardPageController* board = m_program->board();
         const QStringList lines = toolTip(item).text.split(u'\n');
-        const QList<CurrenciesBoardResponse>& rows = board->displayCurrencies();
-        if (rows.size() < 3 || lines.size() != 4)
+        if (symbols.isEmpty() || lines.size() != symbols.size() + 1)
             return false;
-        for (int i = 0; i < 3; ++i) {
-            const QString title = rows[i].title().value_or(QString());
+        for (int i = 0; i < symbols.size(); ++i) {
+            const QString title = board->rowTitle(symbols[i]);
+            if (title.isEmpty())
+                return false;
             // Marked with the language's direction, the name and the price each isolated.
             const QString mark =
                 L10n::instance().languageCode() == u"fa"_s ? u"\u200F"_s : u"\u200E"_s;
@@ -333,7 +390,7 @@ private:
                 !lines[i].contains(shownPrice(title)) || shownPrice(title).isEmpty())
                 return false;
         }
-        return lines[3] == board->priceAge()->text() && !lines[3].isEmpty();
+        return lines.last() == board->priceAge()->text() && !lines.last().isEmpty();
     }
 
     // The price text of the board's card of that row.

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QSettings>
@@ -27,6 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString openKey = u"open"_s;
+const QString compactKey = u"compact"_s;
 const QString pauseKey = u"pause"_s;
 const QString quitKey = u"quit"_s;
 
@@ -64,6 +66,9 @@ void TrayPresence::setWindow(QWindow* window) {
     m_window = window;
     if (m_window)
         m_window->installEventFilter(this);
+    // The program ends with its window, not with its last window: the compact board may be
+    // closed while the window is in the tray.
+    QGuiApplication::setQuitOnLastWindowClosed(!m_window);
 }
 
 void TrayPresence::setPreferences(std::shared_ptr<QSettings> preferences) {
@@ -176,7 +181,13 @@ bool TrayPresence::eventFilter(QObject* watched, QEvent* event) {
         m_quitting = true;
         return false;
     }
-    if (event->type() == QEvent::Close && watched == m_window && !m_quitting && trayShown()) {
+    if (event->type() == QEvent::Close && watched == m_window && !m_quitting) {
+        if (!trayShown()) {
+            // No tray to come back from: closing the window ends the program, whatever other
+            // window (the compact board) is still open.
+            QMetaObject::invokeMethod(this, &TrayPresence::quit, Qt::QueuedConnection);
+            return false;
+        }
         // Into the tray: the program goes on refreshing and judging the alerts.
         event->ignore();
         m_window->hide();
@@ -206,9 +217,10 @@ void TrayPresence::followBoard() {
     m_boardConnections.clear();
     m_board = current;
     if (current) {
-        CurrencyBoardListModel* rows = current->displayCurrenciesModel();
+        CurrencyBoardListModel* rows = current->pinnedRowsModel();
         const auto update = [this] { updateToolTip(); };
         m_boardConnections = {
+            connect(current, &CurrencyBoardPageController::pinnedSymbolsChanged, this, update),
             connect(rows, &QAbstractItemModel::modelReset, this, update),
             connect(rows, &QAbstractItemModel::dataChanged, this, update),
             connect(rows, &QAbstractItemModel::rowsInserted, this, update),
@@ -232,8 +244,7 @@ QString TrayPresence::toolTipText() const {
         QLocale(L10n::instance().languageCode()).textDirection() == Qt::RightToLeft;
     const QChar mark = rightToLeft ? QChar(0x200F) : QChar(0x200E);
     const auto isolated = [](const QString& text) { return QChar(0x2068) + text + QChar(0x2069); };
-    const QList<CurrenciesBoardResponse>& rows = current->displayCurrencies();
-    for (const CurrenciesBoardResponse& row : rows.mid(0, defaultPinnedRows)) {
+    for (const CurrenciesBoardResponse& row : current->pinnedRows()) {
         const QString symbol = row.symbol().value_or(QString());
         const QString name = row.title().value_or(symbol);
         if (!row.price())
@@ -266,6 +277,7 @@ void TrayPresence::updateMenu() {
     m_trayItem->setLayoutDirection(QLocale(L10n::instance().languageCode()).textDirection());
     m_trayItem->setMenu({
         {.key = openKey, .label = texts.trayOpen(), .enabled = true},
+        {.key = compactKey, .label = texts.compactBoard(), .enabled = true},
         {.key = pauseKey,
          .label = m_alertsPaused ? texts.resumeAlerts() : texts.pauseAlerts(),
          .enabled = true},
@@ -274,10 +286,14 @@ void TrayPresence::updateMenu() {
 }
 
 void TrayPresence::onMenuEntry(const QString& key) {
-    if (key == openKey)
+    if (key == openKey) {
         showWindow();
-    else if (key == pauseKey)
+    } else if (key == compactKey) {
+        if (auto* app = ControllerRegistry::instance().find<ZolvekAppController>())
+            app->openCompactBoard();
+    } else if (key == pauseKey) {
         setAlertsPaused(!m_alertsPaused);
-    else if (key == quitKey)
+    } else if (key == quitKey) {
         quit();
+    }
 }

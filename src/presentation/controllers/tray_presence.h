@@ -19,9 +19,10 @@ class QSettings;
 class TrayItem;
 
 // The program beside its window: the tray item (a tooltip with the pinned rows and the age
-// line's time, a menu to open the window, pause the alerts and quit), closing the window into
-// the tray while the item is shown, the program-wide pause of the alerts (kept in the
-// preferences) and "Start with the session". QML reaches the one instance as TrayPresence.
+// line's time, a menu to open the window or the compact board, pause the alerts and quit),
+// closing the window into the tray while the item is shown, the program-wide pause of the
+// alerts (kept in the preferences) and "Start with the session". QML reaches the one instance
+// as TrayPresence.
 class TrayPresence : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,8 +35,6 @@ class TrayPresence : public QObject {
 
 public:
     static constexpr auto iconName = "app.zolvek.Zolvek";
-    // Rows in the tooltip while none are pinned: the first ones of the board.
-    static constexpr int defaultPinnedRows = 3;
 
     [[nodiscard]] static TrayPresence& instance();
     static TrayPresence* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
