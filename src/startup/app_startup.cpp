@@ -40,6 +40,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,6 +54,15 @@ const QString appId = u"app.zolvek.Zolvek"_s;
 // How long a start into the tray waits for a tray to take the item before it shows the window
 // (the item asks a watcher that has just come up again for a few seconds).
 constexpr std::chrono::milliseconds trayWaitLimit{5000};
+
+// What the window let go of goes back to the system once its drawing has ended: the C library
+// keeps freed memory for reuse, and a window in the tray for hours will not reuse it.
+void returnFreedMemorySoon() {
+#if defined(__GLIBC__)
+    QTimer::singleShot(std::chrono::seconds(2), QCoreApplication::instance(),
+                       [] { malloc_trim(0); });
+#endif
+}
 
 bool fail(QString* problem, const QString& what) {
     if (problem)
@@ -186,11 +199,15 @@ void AppStartup::onWindowCreated(QQuickWindow* window) {
     presence.setWindow(window);
     if (serviceRegistry().isRegistered<QSettings>())
         presence.setPreferences(serviceRegistry().get<QSettings>());
-    // Closed into the tray, the window draws nothing: what it holds for drawing goes.
-    QObject::connect(&presence, &TrayPresence::hiddenToTray, window, [window] {
+    // Closed into the tray, the window draws nothing: what it holds for drawing goes, and what
+    // the engine holds for pages no longer there.
+    QObject::connect(&presence, &TrayPresence::hiddenToTray, window, [this, window] {
         window->setPersistentSceneGraph(false);
         window->setPersistentGraphics(false);
         window->releaseResources();
+        m_engine->collectGarbage();
+        m_engine->trimComponentCache();
+        returnFreedMemorySoon();
     });
     if (m_options.hidden) {
         startIntoTray();
