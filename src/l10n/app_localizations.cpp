@@ -195,6 +195,7 @@ const QStringList& AppLocalizations::messageIds() {
             QT_TRID_NOOP("startWithSession"),
             QT_TRID_NOOP("startWithSessionFailed"),
             QT_TRID_NOOP("trayRowPrice"),
+            QT_TRID_NOOP("allAlertsPaused"),
         };
         QStringList result;
         for (const char* id : list)

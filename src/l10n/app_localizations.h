@@ -211,6 +211,7 @@ public:
         return m_texts[idStartWithSessionFailed];
     }
     [[nodiscard]] QString trayRowPrice() const { return m_texts[idTrayRowPrice]; }
+    [[nodiscard]] QString allAlertsPaused() const { return m_texts[idAllAlertsPaused]; }
 
     // Counted texts, in the form the language uses for n ("%n minutes ago"). %n is left in
     // them, for the caller to fill with n written as the interface writes numbers.
@@ -383,6 +384,7 @@ private:
         idStartWithSession,
         idStartWithSessionFailed,
         idTrayRowPrice,
+        idAllAlertsPaused,
         messageCount
     };
 

@@ -172,6 +172,7 @@ class L10n : public QObject {
     Q_PROPERTY(QString startWithSession READ startWithSession NOTIFY languageChanged)
     Q_PROPERTY(QString startWithSessionFailed READ startWithSessionFailed NOTIFY languageChanged)
     Q_PROPERTY(QString trayRowPrice READ trayRowPrice NOTIFY languageChanged)
+    Q_PROPERTY(QString allAlertsPaused READ allAlertsPaused NOTIFY languageChanged)
 
 public:
     ~L10n() override;
@@ -362,6 +363,7 @@ public:
         return m_catalogue->startWithSessionFailed();
     }
     [[nodiscard]] QString trayRowPrice() const { return m_catalogue->trayRowPrice(); }
+    [[nodiscard]] QString allAlertsPaused() const { return m_catalogue->allAlertsPaused(); }
 
 Q_SIGNALS:
     void languageChanged();

@@ -8,6 +8,7 @@
 #include "platform/navigator.h"
 #include "presentation/controllers/alert_editor_page_controller.h"
 #include "presentation/controllers/currency_board_page_controller.h"
+#include "presentation/controllers/tray_presence.h"
 #include "presentation/controllers/zolvek_app_controller.h"
 #include "running_program.h"
 #include "utils/formatters.h"
@@ -28,6 +29,7 @@ private Q_SLOTS:
 
     void aRuleIsAddedPausedAndDeletedByKeyboard();
     void alertMeOpensTheEditorOnItsRow();
+    void thePauseOfEveryAlertIsSaidAndEndedOnThePage();
 
 private:
     [[nodiscard]] QQuickWindow* window() const { return m_program->window(); }
@@ -136,16 +138,6 @@ void TestAlertsPageEndToEnd::aRuleIsAddedPausedAndDeletedByKeyboard() {
     type(u"۱۲۳۴۵۶"_s);
     QVERIFY(!item(u"refusal"_s));
     key(Qt::Key_Return);
-    {
-        QString last;
-        for (int i = 0; i < 60; ++i) {
-            if (focusStop() != last) {
-                last = focusStop();
-                qWarning() << "DEBUG" << i << last << Navigator::instance().currentRoute();
-            }
-            QTest::qWait(50);
-        }
-    }
     QTRY_COMPARE(Navigator::instance().currentRoute(), u"/alerts_page"_s);
 
     // In the file, on the chosen row, in the display currency of the moment.
@@ -226,6 +218,27 @@ void TestAlertsPageEndToEnd::alertMeOpensTheEditorOnItsRow() {
     QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_detail_page"_s);
     QTRY_COMPARE(focusStop(), u"alertMeButton"_s);
     QVERIFY(kept().isEmpty());
+}
+
+void TestAlertsPageEndToEnd::thePauseOfEveryAlertIsSaidAndEndedOnThePage() {
+    // Paused from the tray's menu: the page says so above the rules, and ends it.
+    TrayPresence& presence = TrayPresence::instance();
+    Navigator::instance().toNamed(u"/alerts_page"_s);
+    QTRY_COMPARE(Navigator::instance().currentRoute(), u"/alerts_page"_s);
+    QTRY_VERIFY(m_program->pagesAtRest());
+    QVERIFY(!item(u"allAlertsPausedText"_s));
+    presence.setAlertsPaused(true);
+    QTRY_VERIFY(item(u"allAlertsPausedText"_s));
+    QCOMPARE(item(u"allAlertsPausedText"_s)->property("text").toString(),
+             u"All alerts are paused"_s);
+
+    QVERIFY(tabTo(u"resumeAllAlertsButton"_s));
+    key(Qt::Key_Return);
+    QTRY_VERIFY(!presence.alertsPaused());
+    QTRY_VERIFY(!item(u"allAlertsPausedText"_s));
+    // The button gone, the focus stays on the page: on its first rule, or its add button.
+    QTRY_VERIFY2(focusStop() == u"addAlertButton"_s || focusStop().startsWith(u"alertRule_"_s),
+                 qPrintable(focusStop()));
 }
 
 QTEST_MAIN(TestAlertsPageEndToEnd)

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         const AppLocalizations catalogue(code);
         const AppLocalizations english(u"en"_s);
-        QCOMPARE(AppLocalizations::messageIds().size(), 146);
+        QCOMPARE(AppLocalizations::messageIds().size(), 147);
         for (const QString& id : AppLocalizations::messageIds()) {
             const QString text = catalogue.text(id);
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable(code + u'/' + id));

@@ -620,5 +620,9 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message id="allAlertsPaused">
+        <source>All alerts are paused</source>
+        <translation>كل التنبيهات متوقفة مؤقتًا</translation>
+    </message>
 </context>
 </TS>

@@ -605,5 +605,9 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message id="allAlertsPaused">
+        <source>All alerts are paused</source>
+        <translation>همهٔ هشدارها متوقف شده‌اند</translation>
+    </message>
 </context>
 </TS>

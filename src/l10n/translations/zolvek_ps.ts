@@ -608,5 +608,9 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message id="allAlertsPaused">
+        <source>All alerts are paused</source>
+        <translation>ټولې خبرتیاوې ودرول شوې دي</translation>
+    </message>
 </context>
 </TS>

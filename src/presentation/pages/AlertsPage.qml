@@ -5,7 +5,7 @@ import Zolvek.Core
 
 // The person's price alerts: each rule in words with where it stands, and its edit, pause or
 // resume, and delete buttons (delete asks first); the add button below them. Without rules, a
-// short text and the add button.
+// short text and the add button. While every alert is paused (from the tray), a line says so.
 AppScaffold {
     id: page
 
@@ -204,6 +204,43 @@ AppScaffold {
                 font.pixelSize: AppDimens.fontSize20
                 font.bold: true
                 Layout.fillWidth: true
+            }
+
+            // Paused from the tray's menu, no rule fires: said above them, with the way out.
+            RowLayout {
+                visible: TrayPresence.alertsPaused
+                spacing: AppDimens.space8
+                Layout.fillWidth: true
+
+                Label {
+                    objectName: "allAlertsPausedText"
+                    text: L10n.allAlertsPaused
+                    color: AppThemes.priceAgeColor
+                    font.pixelSize: AppDimens.fontSize16
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Button {
+                    id: resumeAllButton
+
+                    objectName: "resumeAllAlertsButton"
+                    text: L10n.resumeAlerts
+                    flat: true
+                    Accessible.name: resumeAllButton.text
+                    Accessible.description: L10n.allAlertsPaused
+                    // The button goes with the pause: the focus goes on to the rules first.
+                    onClicked: {
+                        page.focusRule(0)
+                        TrayPresence.setAlertsPaused(false)
+                    }
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+
+                    FocusFrame {
+                        shown: resumeAllButton.visualFocus
+                        cornerRadius: AppDimens.space8
+                    }
+                }
             }
 
             Label {
