@@ -223,6 +223,13 @@ QString Formatters::formatNumber(const QVariant& value, int decimals) const {
     return ::formatNumber(value, decimals);
 }
 
+QString formatMoment(const QDateTime& moment, const QDateTime& now) {
+    const QDateTime local = moment.toLocalTime();
+    const QString format =
+        local.date() == now.toLocalTime().date() ? u"HH:mm"_s : u"yyyy-MM-dd HH:mm"_s;
+    return Formatters::instance().formatDateTime(local, format);
+}
+
 QString Formatters::formatPrice(const QVariant& value, bool whole) const {
     return ::formatPrice(value, whole);
 }

@@ -27,6 +27,10 @@ class QQmlEngine;
 // with priceDecimals() fraction digits. The value is read as formatNumber() reads it.
 [[nodiscard]] QString formatPrice(const QVariant& value, bool whole);
 
+// A moment in local time as the age line and the alerts write it: "14:05" on the day of `now`,
+// else with its date, "2026-12-17 14:05"; in the default formatting locale's digits.
+[[nodiscard]] QString formatMoment(const QDateTime& moment, const QDateTime& now);
+
 // The default formatting locale for an interface language: fa_IR for "fa", en_US for every
 // other code. The program starts with en_US, whatever the system's locale.
 void setDefaultFormattingLocale(const QString& languageCode);

@@ -11,54 +11,28 @@
 #include "platform/snack_bar.h"
 #include "presentation/controllers/currency_board_page_controller.h"
 #include "running_program.h"
+#include "support/dunst_server.h"
 #include "support/wait_for_task.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QProcess>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
 
 #include "http_exchange.h"
 
 using namespace Qt::StringLiterals;
+using test_support::DunstServer;
 using test_support::waitForTask;
 
 namespace {
 
-const QString notificationServer = u"org.freedesktop.Notifications"_s;
-
-QString dunstctl(const QStringList& arguments) {
-    QProcess process;
-    process.start(u"dunstctl"_s, arguments);
-    if (!process.waitForFinished(10'000) || process.exitCode() != 0)
-        return u"(dunstctl failed: %1)"_s.arg(QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// dunst's history as plain objects: {"summary": "…", "appname": "…", …}.
-QList<QJsonObject> dunstHistory() {
-    const QJsonDocument document = QJsonDocument::fromJson(dunstctl({u"history"_s}).toUtf8());
-    QList<QJsonObject> result;
-    for (const QJsonValue entry : document.object().value(u"data"_s).toArray().at(0).toArray()) {
-        QJsonObject plain;
-        const QJsonObject fields = entry.toObject();
-        for (auto it = fields.begin(); it != fields.end(); ++it)
-            plain.insert(it.key(), it.value().toObject().value(u"data"_s));
-        result.append(plain);
-    }
-    return result;
-}
+const QString notificationServer = QString::fromLatin1(DunstServer::serviceName);
 
 AlertRule dollarAbove(double line) {
     AlertRule rule;
@@ -84,25 +58,9 @@ private Q_SLOTS:
     }
 
     void aCrossingReachesTheDesktopOnceAndItsActionOpensTheRow() {
-        QTemporaryDir config;
-        QFile rc(config.filePath(u"dunstrc"_s));
-        QVERIFY(rc.open(QIODevice::WriteOnly));
-        rc.write("[global]\n    font = Monospace 8\n    history_length = 20\n");
-        rc.close();
-        QProcess dunst;
-        dunst.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // dunst draws in an X server of its own; the program runs offscreen.
-        dunst.start(u"xvfb-run"_s,
-                    {u"--auto-servernum"_s, u"dunst"_s, u"-config"_s, rc.fileName()});
-        QVERIFY2(dunst.waitForStarted(), qPrintable(dunst.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(bus()->isServiceRegistered(notificationServer), 10'000);
-        // dunst itself, which xvfb-run does not end: the name's owner on the bus.
-        const uint dunstPid = bus()->servicePid(notificationServer);
-        auto stop = qScopeGuard([&dunst, dunstPid] {
-            if (dunstPid > 0)
-                ::kill(pid_t(dunstPid), SIGTERM);
-            dunst.waitForFinished(10'000);
-        });
+        DunstServer dunst;
+        QVERIFY2(dunst.start(DunstServer::Display::ownXServer), qPrintable(dunst.error()));
 
         RunningProgram program({});
         QString error;
@@ -121,11 +79,11 @@ private Q_SLOTS:
         QVERIFY(pin(program, 90'000));
         refresh(board, 90'000);
         QTRY_COMPARE(fired.size(), 1);
-        QTRY_COMPARE(dunstctl({u"count"_s, u"displayed"_s}), u"1"_s);
+        QTRY_COMPARE(DunstServer::ctl({u"count"_s, u"displayed"_s}), u"1"_s);
         refresh(board, 90'000);
         refresh(board, 90'000);
         QCOMPARE(fired.size(), 1);
-        QCOMPARE(dunstctl({u"count"_s, u"displayed"_s}), u"1"_s);
+        QCOMPARE(DunstServer::ctl({u"count"_s, u"displayed"_s}), u"1"_s);
         QCOMPARE(statusOf(*book->find(u"usd-above"_s)), AlertStatus::waitingForReturn);
 
         // Back below by more than the margin, and across again: the same notification, replaced.
@@ -134,10 +92,10 @@ private Q_SLOTS:
         QVERIFY(pin(program, 91'000));
         refresh(board, 91'000);
         QTRY_COMPARE(fired.size(), 2);
-        QTRY_VERIFY(!dunstctl({u"history"_s}).isEmpty());
+        QTRY_VERIFY(!DunstServer::ctl({u"history"_s}).isEmpty());
 
         // The person chooses it: the window comes up on the dollar's page.
-        QCOMPARE(dunstctl({u"action"_s, u"0"_s}), QString());
+        QCOMPARE(DunstServer::ctl({u"action"_s, u"0"_s}), QString());
         QTRY_COMPARE(Navigator::instance().currentRoute(), u"/currency_board_detail_page"_s);
         QTRY_VERIFY(program.pagesAtRest());
         const auto row = Navigator::instance()
@@ -146,9 +104,9 @@ private Q_SLOTS:
                              .value<CurrenciesBoardResponse>();
         QCOMPARE(row.symbol(), std::optional<QString>(u"USD"_s));
 
-        QCOMPARE(dunstctl({u"close-all"_s}), QString());
-        const QList<QJsonObject> received = dunstHistory();
-        qInfo().noquote() << "dunst received:" << dunstctl({u"history"_s});
+        QCOMPARE(DunstServer::ctl({u"close-all"_s}), QString());
+        const QList<QJsonObject> received = DunstServer::history();
+        qInfo().noquote() << "dunst received:" << DunstServer::ctl({u"history"_s});
         // One notification per rule: the second firing replaced the first.
         QCOMPARE(received.size(), 1);
         const QJsonObject notification = received.first();

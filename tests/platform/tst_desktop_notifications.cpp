@@ -1,6 +1,7 @@
 // Desktop notifications against a real notification server: Debian's dunst, started by the test on
 // the private session bus the test runs on (and in its own X server, which dunst draws in).
 #include "platform/desktop_notifications.h"
+#include "support/dunst_server.h"
 #include "support/test_log.h"
 #include "support/wait_for_task.h"
 
@@ -8,17 +9,14 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using test_support::DunstServer;
 using test_support::waitForTask;
 
 namespace {
@@ -42,28 +40,6 @@ public Q_SLOTS:
 public:
     int calls = 0;
 };
-
-QString dunstctl(const QStringList& arguments) {
-    QProcess process;
-    process.start(u"dunstctl"_s, arguments);
-    if (!process.waitForFinished(10'000) || process.exitCode() != 0)
-        return u"(dunstctl failed: %1)"_s.arg(QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// dunst's history as plain objects: {"summary": "…", "appname": "…", …}.
-QList<QJsonObject> history() {
-    const QJsonDocument document = QJsonDocument::fromJson(dunstctl({u"history"_s}).toUtf8());
-    QList<QJsonObject> result;
-    for (const QJsonValue entry : document.object().value(u"data"_s).toArray().at(0).toArray()) {
-        QJsonObject plain;
-        const QJsonObject fields = entry.toObject();
-        for (auto it = fields.begin(); it != fields.end(); ++it)
-            plain.insert(it.key(), it.value().toObject().value(u"data"_s));
-        result.append(plain);
-    }
-    return result;
-}
 
 DesktopNotifications::Message message(const QString& key, const QString& summary,
                                       const QString& body = u"Now 90,412 Toman, 14:05"_s) {
@@ -120,20 +96,8 @@ private Q_SLOTS:
     }
 
     void dunstReceivesReplacesAndReportsBack() {
-        QTemporaryDir config;
-        QFile rc(config.filePath(u"dunstrc"_s));
-        QVERIFY(rc.open(QIODevice::WriteOnly));
-        rc.write("[global]\n    font = Monospace 8\n    history_length = 20\n");
-        rc.close();
-        QProcess dunst;
-        dunst.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        dunst.start(u"dunst"_s, {u"-config"_s, rc.fileName()});
-        QVERIFY2(dunst.waitForStarted(), qPrintable(dunst.errorString()));
-        auto stop = qScopeGuard([&dunst] {
-            dunst.terminate();
-            dunst.waitForFinished(5000);
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(bus()->isServiceRegistered(serverName), 10'000);
+        DunstServer dunst;
+        QVERIFY2(dunst.start(DunstServer::Display::shared), qPrintable(dunst.error()));
 
         DesktopNotifications notifications;
         QSignalSpy activated(&notifications, &DesktopNotifications::activated);
@@ -144,7 +108,7 @@ private Q_SLOTS:
             waitForTask(notifications.show(message(u"usd"_s, u"US dollar above 89,000 Toman"_s))));
         QVERIFY(
             waitForTask(notifications.show(message(u"usd"_s, u"US dollar above 90,000 Toman"_s))));
-        QTRY_COMPARE(dunstctl({u"count"_s, u"displayed"_s}), u"1"_s);
+        QTRY_COMPARE(DunstServer::ctl({u"count"_s, u"displayed"_s}), u"1"_s);
 
         // Another client on the bus sends the server's signal for every likely id: it is not the
         // server, so nothing is taken from it.
@@ -159,14 +123,14 @@ private Q_SLOTS:
         QDBusConnection::disconnectFromBus(u"other"_s);
 
         // The person chooses the notification.
-        QCOMPARE(dunstctl({u"action"_s, u"0"_s}), QString());
+        QCOMPARE(DunstServer::ctl({u"action"_s, u"0"_s}), QString());
         QTRY_COMPARE(activated.size(), 1);
         QCOMPARE(activated.first().first().toString(), u"usd"_s);
 
         QVERIFY(waitForTask(notifications.show(message(u"eur"_s, u"Euro below 95,000 Toman"_s))));
-        QTRY_COMPARE(dunstctl({u"count"_s, u"displayed"_s}), u"2"_s);
+        QTRY_COMPARE(DunstServer::ctl({u"count"_s, u"displayed"_s}), u"2"_s);
 
-        QCOMPARE(dunstctl({u"close-all"_s}), QString());
+        QCOMPARE(DunstServer::ctl({u"close-all"_s}), QString());
         QTRY_COMPARE(closed.size(), 2);
         QStringList closedKeys{closed[0][0].toString(), closed[1][0].toString()};
         closedKeys.sort();
@@ -175,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(activated.size(), 1);
 
         // What dunst received: the replaced summary, never the first one.
-        const QList<QJsonObject> received = history();
+        const QList<QJsonObject> received = DunstServer::history();
         QCOMPARE(received.size(), 2);
         QStringList summaries;
         for (const QJsonObject& entry : received) {
@@ -187,12 +151,12 @@ private Q_SLOTS:
         summaries.sort();
         QCOMPARE(summaries,
                  (QStringList{u"Euro below 95,000 Toman"_s, u"US dollar above 90,000 Toman"_s}));
-        qInfo().noquote() << "dunst received:" << dunstctl({u"history"_s});
+        qInfo().noquote() << "dunst received:" << DunstServer::ctl({u"history"_s});
 
         // After its closing a key starts a new notification.
         QVERIFY(
             waitForTask(notifications.show(message(u"usd"_s, u"US dollar above 91,000 Toman"_s))));
-        QTRY_COMPARE(dunstctl({u"count"_s, u"displayed"_s}), u"1"_s);
+        QTRY_COMPARE(DunstServer::ctl({u"count"_s, u"displayed"_s}), u"1"_s);
     }
 
 private:

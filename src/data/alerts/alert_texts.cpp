@@ -90,8 +90,9 @@ QString status(const AlertRule& rule, const AppLocalizations& l10n) {
     if (!saysFiring || !rule.state.firedAt || !rule.state.firedValue)
         return ready;
     // A line rule that fired waits for the price to come back: the firing says as much.
-    return l10n.alertStatusFired().arg(moment(*rule.state.firedAt),
-                                       amount(*rule.state.firedValue, rule.unit, l10n));
+    return l10n.alertStatusFired().arg(
+        formatMoment(*rule.state.firedAt, QDateTime::currentDateTimeUtc()),
+        amount(*rule.state.firedValue, rule.unit, l10n));
 }
 
 Message firing(const AlertRule& rule, const AlertFiring& firing, const QString& rowTitle,
@@ -111,13 +112,6 @@ Message firing(const AlertRule& rule, const AlertFiring& firing, const QString& 
 
 QString clockTime(const QDateTime& at) {
     return Formatters::instance().formatDateTime(at.toLocalTime(), u"HH:mm"_s);
-}
-
-QString moment(const QDateTime& at, const QDateTime& now) {
-    const QDateTime local = at.toLocalTime();
-    if (local.date() == now.toLocalTime().date())
-        return clockTime(at);
-    return Formatters::instance().formatDateTime(local, u"yyyy-MM-dd HH:mm"_s);
 }
 
 } // namespace AlertTexts

@@ -40,8 +40,5 @@ struct Message {
 
 // "14:05" in the formatting locale's digits, local time.
 [[nodiscard]] QString clockTime(const QDateTime& at);
-// The time alone on the day of `now`, else with its date: "2026-12-17 14:05".
-[[nodiscard]] QString moment(const QDateTime& at,
-                             const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 } // namespace AlertTexts

@@ -28,14 +28,6 @@ QString howLongAgo(const AppLocalizations& texts, std::chrono::milliseconds age)
     return counted(texts.daysAgo(int(std::min<qint64>(days, 1'000'000))), days);
 }
 
-// The time of a moment as the line writes it, with the day too once it is not today's.
-QString timeOf(const QDateTime& moment, const QDateTime& now) {
-    const QDateTime local = moment.toLocalTime();
-    const QString format =
-        local.date() == now.toLocalTime().date() ? u"HH:mm"_s : u"yyyy-MM-dd HH:mm"_s;
-    return Formatters::instance().formatDateTime(local, format);
-}
-
 } // namespace
 
 PriceAge::PriceAge(Clock clock, std::chrono::milliseconds oldAfter, QObject* parent)
@@ -91,12 +83,12 @@ void PriceAge::update() {
     m_nextChange.stop();
     if (m_failedAt.isValid()) {
         // Nothing of the last answer is on the page any more: its time would only mislead.
-        parts.append(texts.updateFailedAt().arg(timeOf(m_failedAt, m_clock())));
+        parts.append(texts.updateFailedAt().arg(formatMoment(m_failedAt, m_clock())));
         old = true;
     } else if (m_answeredAt.isValid()) {
         const QDateTime now = m_clock();
         const std::chrono::milliseconds age{std::max<qint64>(0, m_answeredAt.msecsTo(now))};
-        parts.append(texts.updatedAt().arg(timeOf(m_answeredAt, now)));
+        parts.append(texts.updatedAt().arg(formatMoment(m_answeredAt, now)));
 
         old = m_fromEarlierRun || age > m_oldAfter;
         if (old)
