@@ -91,6 +91,38 @@ Item {
             target.forceActiveFocus(Qt.OtherFocusReason)
     }
 
+    // The menu's later entries lie below its fold on a short window: the one the keyboard
+    // reaches stands fully in view, its focus ring included.
+    function _showFocused() {
+        const window = menu.Window.window
+        const item = window ? window.activeFocusItem : null
+        const view = scroller.contentItem as Flickable
+        if (!item || !view || view.height <= 0)
+            return
+        let inside = false
+        for (let up = item; up && !inside; up = up.parent)
+            inside = up === view
+        if (!inside)
+            return
+        const ring = AppDimens.space2 + 2
+        const box = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
+        let y = view.contentY
+        if (box.y + box.height + ring > y + view.height)
+            y = box.y + box.height + ring - view.height
+        if (box.y - ring < y)
+            y = box.y - ring
+        view.contentY = Math.max(0, Math.min(y, view.contentHeight - view.height))
+    }
+
+    Connections {
+        target: menu.Window.window
+        enabled: menu.opened
+
+        function onActiveFocusItemChanged() {
+            menu._showFocused()
+        }
+    }
+
     ForgetHistoryDialog {
         id: forgetDialog
 

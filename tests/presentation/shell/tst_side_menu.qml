@@ -262,6 +262,30 @@ TestCase {
                 "Price history forgotten")
     }
 
+    // On a short window the later entries lie below the menu's fold: the one the keyboard
+    // reaches scrolls fully into view, and the first comes back into view on the way back.
+    function test_theEntryWithTheFocusStandsInView() {
+        const board = openMenu()
+        const panel = findChild(board, "sideMenuPanel")
+        const quit = findChild(board, "quitEntry")
+        const footer = findChild(board, "menuFooter")
+        const inView = item => {
+            const box = item.mapToItem(panel, 0, 0, item.width, item.height)
+            const foot = footer.mapToItem(panel, 0, 0).y
+            return box.y >= 0 && box.y + box.height <= foot
+        }
+        verify(!inView(quit), "the window is tall enough to show every entry: nothing to test")
+        quit.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => inView(quit))
+        const language = findChild(board, "languageDropdown")
+        verify(!inView(language))
+        // Round past the close button, which stands above the entries.
+        keyClick(Qt.Key_Tab)
+        tryCompare(findChild(board, "closeMenuButton"), "activeFocus", true)
+        keyClick(Qt.Key_Tab)
+        tryVerify(() => inView(language))
+    }
+
     // Without a usable history the entry is disabled and says why.
     function test_anUnavailableHistoryDisablesTheEntry() {
         const menu = createTemporaryObject(bareMenuComponent, testCase,
